@@ -1,0 +1,23 @@
+# tarvel_platform_library(NAME DEPS lib...) builds platform/NAME into the shared
+# library tarvel_NAME from every .cpp below the folder. Headers are included as
+# "NAME/Header.h" from the platform root.
+function(tarvel_platform_library name)
+  cmake_parse_arguments(ARG "" "" "DEPS;LIBS" ${ARGN})
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  set(target tarvel_${name})
+  if(srcs)
+    add_library(${target} SHARED ${srcs})
+    target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/platform)
+    foreach(dep IN LISTS ARG_DEPS)
+      target_link_libraries(${target} PUBLIC tarvel_${dep})
+    endforeach()
+    target_link_libraries(${target} PUBLIC ${ARG_LIBS})
+  else()
+    add_library(${target} INTERFACE)
+    target_include_directories(${target} INTERFACE ${PROJECT_SOURCE_DIR}/platform)
+    foreach(dep IN LISTS ARG_DEPS)
+      target_link_libraries(${target} INTERFACE tarvel_${dep})
+    endforeach()
+    target_link_libraries(${target} INTERFACE ${ARG_LIBS})
+  endif()
+endfunction()
