@@ -1,0 +1,16 @@
+#pragma once
+// The drawing database: everything of platform/arx/db in one include.
+#include "arx/acutResbuf.h"
+#include "arx/db/AcCmColor.h"
+#include "arx/db/AcDbCore.h"
+#include "arx/db/AcDbCurve.h"
+#include "arx/db/AcDbDatabase.h"
+#include "arx/db/AcDbDictionary.h"
+#include "arx/db/AcDbEntity.h"
+#include "arx/db/AcDbExtents.h"
+#include "arx/db/AcDbFiler.h"
+#include "arx/db/AcDbLine.h"
+#include "arx/db/AcDbObject.h"
+#include "arx/db/AcDbObjectId.h"
+#include "arx/db/AcDbPolyline.h"
+#include "arx/db/AcDbSymbolTable.h"
