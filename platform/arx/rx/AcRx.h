@@ -17,6 +17,33 @@
 
 class AcRxClass;
 
+namespace AcRx {
+// Messages the host sends to an application's acrxEntryPoint.
+enum AppMsgCode {
+  kNullMsg = 0,
+  kInitAppMsg = 1,
+  kUnloadAppMsg = 2,
+  kLoadDwgMsg = 3,
+  kUnloadDwgMsg = 4,
+  kInvkSubrMsg = 5,
+  kCfgMsg = 6,
+  kEndMsg = 7,
+  kQuitMsg = 8,
+  kSaveMsg = 9,
+  kDependencyMsg = 10,
+  kNoDependencyMsg = 11,
+  kOleUnloadAppMsg = 12,
+  kPreQuitMsg = 13,
+  kInitDialogMsg = 14,
+  kEndDialogMsg = 15,
+  kSuspendMsg = 16,
+  kInitTabGroupMsg = 17,
+  kEndTabGroupMsg = 18,
+};
+// What acrxEntryPoint answers.
+enum AppRetCode { kRetOK = 0, kRetError = 3 };
+}  // namespace AcRx
+
 class AcRxObject {
  public:
   virtual ~AcRxObject();

@@ -156,6 +156,57 @@ InputQueue& inputQueue() {
   return q;
 }
 
+namespace {
+struct DirectiveSlot {
+  int token;
+  std::wstring name;  // lower case; empty for every name
+  DirectiveHandler handler;
+};
+std::vector<DirectiveSlot>& directiveSlots() {
+  static std::vector<DirectiveSlot> slots;
+  return slots;
+}
+int g_nextDirectiveToken = 1;
+}  // namespace
+
+int addDirectiveHandler(const std::wstring& name, DirectiveHandler handler) {
+  if (!handler) return 0;
+  int token = g_nextDirectiveToken++;
+  directiveSlots().push_back({token, lower(name), std::move(handler)});
+  return token;
+}
+
+void removeDirectiveHandler(int token) {
+  auto& slots = directiveSlots();
+  for (auto it = slots.begin(); it != slots.end(); ++it)
+    if (it->token == token) {
+      slots.erase(it);
+      return;
+    }
+}
+
+bool dispatchDirective(const InputEvent& e) {
+  if (e.kind != InputEvent::Directive) return false;
+  std::wstring name = lower(e.text);
+  // Copies, so that a handler may add or remove handlers while it runs.
+  std::vector<DirectiveSlot> named, general;
+  for (auto it = directiveSlots().rbegin(); it != directiveSlots().rend(); ++it) {
+    if (it->name == name) named.push_back(*it);
+    else if (it->name.empty()) general.push_back(*it);
+  }
+  for (auto* list : {&named, &general})
+    for (auto& slot : *list)
+      if (slot.handler(e)) return true;
+  return false;
+}
+
+bool hasDirectiveHandler(const std::wstring& name) {
+  std::wstring n = lower(name);
+  for (auto& slot : directiveSlots())
+    if (slot.name == n || slot.name.empty()) return true;
+  return false;
+}
+
 bool parseNumberText(const std::wstring& text, double& value) {
   std::wstring t = trim(text);
   if (t.empty()) return false;

@@ -61,14 +61,18 @@ class InputQueue {
                   std::vector<std::wstring>* errors = nullptr);
 
   bool empty();                        // true when nothing is left (after asking the refill source)
-  size_t size() const { return events_.size(); }
+  size_t size() const { return events_.size() - head_; }  // events waiting, without asking the refill source
   const InputEvent* peek();            // next event or null; asks the refill source when empty
   std::optional<InputEvent> pop();     // next event or nothing (callers treat nothing as cancel)
-  void clear() { events_.clear(); }
+  void clear() {
+    events_.clear();
+    head_ = 0;
+  }
 
   // A source asked for more input when the queue runs dry (the host's terminal).
   // It pushes events and returns true, or returns false when there is no more.
   void setRefill(std::function<bool()> refill) { refill_ = std::move(refill); }
+  bool hasRefill() const { return static_cast<bool>(refill_); }
 
  private:
   bool refill();
@@ -78,6 +82,22 @@ class InputQueue {
 };
 
 InputQueue& inputQueue();
+
+// Handlers for '@' directives that reach the host while no prompt and no modal
+// dialog takes them: at the command prompt, or in the middle of a prompt (a
+// modeless dialog answers between the answers of a command). A handler returns
+// true when it took the event; the newest handler registered for the
+// directive's name is asked first, then older ones, then those registered for
+// every name (an empty name). Nothing takes it: the caller reports the line.
+using DirectiveHandler = std::function<bool(const InputEvent&)>;
+// Registers a handler and returns a token for removeDirectiveHandler (never 0).
+int addDirectiveHandler(const std::wstring& name, DirectiveHandler handler);
+// Removes a handler; an unknown token is ignored. Safe to call from a handler.
+void removeDirectiveHandler(int token);
+// Offers a directive to the handlers; true when one took it.
+bool dispatchDirective(const InputEvent& e);
+// Whether any handler is registered for the name (or for every name).
+bool hasDirectiveHandler(const std::wstring& name);
 
 // Parses one script line. Returns false with a message for a malformed line;
 // returns true and sets `skip` for a line holding only a comment.
