@@ -9,9 +9,12 @@ class CException : public CObject {
   DECLARE_DYNAMIC(CException)
  public:
   explicit CException(BOOL bAutoDelete = TRUE) : m_bAutoDelete(bAutoDelete) {}
-  // Deletes the object when it was made on the heap for throwing (auto-delete);
-  // does nothing for one that is not.
+  // Deletes the object when it is auto-delete and was made with new; an object
+  // on the stack or inside another is left alone, whatever its flag says.
   void Delete();
+
+  static void* operator new(size_t size);
+  static void operator delete(void* p) noexcept;
   // Copies the message (truncated to nMaxError - 1 characters and terminated)
   // and answers TRUE; FALSE with an empty buffer when there is no message.
   virtual BOOL GetErrorMessage(LPTSTR lpszError, UINT nMaxError, PUINT pnHelpContext = nullptr) const;

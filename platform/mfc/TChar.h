@@ -52,6 +52,7 @@
 #define _tcscat_s wcscat_s
 #define _stprintf_s swprintf_s
 #define _sntprintf_s _snwprintf_s
+#define _TRUNCATE ((size_t)-1)
 #define lstrlen lstrlenW
 #define lstrcmp lstrcmpW
 #define lstrcmpi lstrcmpiW

@@ -543,7 +543,9 @@ bool setModulePath(HMODULE h, const std::wstring& path);
 // The path of a handle, or empty for an unknown one.
 std::wstring modulePath(HMODULE h);
 
-// String resources: registering an id again replaces its text.
+// String resources: registering an id again replaces its text. Instance 0 and
+// hostInstance() name the same table, the host executable's, as a null
+// instance names the executable in the system's calls.
 void registerString(HINSTANCE instance, UINT id, const std::wstring& text);
 void unregisterStrings(HINSTANCE instance);
 // Null when the instance has no string `id`.
@@ -557,7 +559,8 @@ struct WindowClassRecord {
   HINSTANCE instance;
   std::wstring name;
   std::wstring menuName;  // empty for none or for an integer menu id
-  WNDCLASSW cls;          // as registered; the name pointers point into this record
+  WNDCLASSW cls;          // as registered; its name pointers point into the registry's own
+                          // record and stay valid while the class is registered
   ATOM atom;
 };
 std::vector<WindowClassRecord> registeredWindowClasses();
