@@ -52,9 +52,6 @@ class AcGeLinearEnt2d : public AcGeCurve2d {
  protected:
   AcGeLinearEnt2d(const AcGePoint2d& base, const AcGeVector2d& dir, bool bounded)
       : base_(base), dir_(dir), bounded_(bounded) {}
-  // Parameter range of the entity, unclamped for lines.
-  double lowParam() const;
-  double highParam() const;
   AcGePoint2d base_;
   AcGeVector2d dir_;  // not normalised: for a segment, end - start
   bool bounded_;
@@ -133,8 +130,6 @@ class AcGeLinearEnt3d : public AcGeCurve3d {
  protected:
   AcGeLinearEnt3d(const AcGePoint3d& base, const AcGeVector3d& dir, bool bounded)
       : base_(base), dir_(dir), bounded_(bounded) {}
-  double lowParam() const;
-  double highParam() const;
   AcGePoint3d base_;
   AcGeVector3d dir_;
   bool bounded_;

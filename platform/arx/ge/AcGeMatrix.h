@@ -11,7 +11,7 @@ class AcGeLinearEnt3d;
 
 class AcGeMatrix2d {
  public:
-  AcGeMatrix2d();
+  constexpr AcGeMatrix2d() : entry{{1.0, 0.0, 0.0}, {0.0, 1.0, 0.0}, {0.0, 0.0, 1.0}} {}
   static const AcGeMatrix2d kIdentity;
 
   AcGeMatrix2d operator*(const AcGeMatrix2d& m) const;
@@ -35,7 +35,7 @@ class AcGeMatrix2d {
   bool isEqualTo(const AcGeMatrix2d& m, const AcGeTol& tol = AcGeContext::gTol) const;
   bool isUniScaledOrtho(const AcGeTol& tol = AcGeContext::gTol) const;
   bool isScaledOrtho(const AcGeTol& tol = AcGeContext::gTol) const;
-  // The largest factor by which the matrix stretches a vector.
+  // The larger length of the images of the two axes.
   double scale() const;
   AcGeVector2d translation() const { return {entry[0][2], entry[1][2]}; }
 
@@ -69,7 +69,8 @@ inline AcGeVector2d operator*(const AcGeMatrix2d& m, const AcGeVector2d& v) {
 
 class AcGeMatrix3d {
  public:
-  AcGeMatrix3d();
+  constexpr AcGeMatrix3d()
+      : entry{{1.0, 0.0, 0.0, 0.0}, {0.0, 1.0, 0.0, 0.0}, {0.0, 0.0, 1.0, 0.0}, {0.0, 0.0, 0.0, 1.0}} {}
   static const AcGeMatrix3d kIdentity;
 
   AcGeMatrix3d operator*(const AcGeMatrix3d& m) const;
@@ -95,7 +96,7 @@ class AcGeMatrix3d {
   bool isScaledOrtho(const AcGeTol& tol = AcGeContext::gTol) const;
   // True when the matrix turns right-handed frames into left-handed ones.
   bool isMirroring() const { return det() < 0.0; }
-  // The largest factor by which the matrix stretches a vector.
+  // The largest length of the images of the three axes.
   double scale() const;
   AcGeVector3d translation() const { return {entry[0][3], entry[1][3], entry[2][3]}; }
 
@@ -149,9 +150,9 @@ inline AcGeVector3d operator*(const AcGeMatrix3d& m, const AcGeVector3d& v) {
 // Scale factors along the three axes.
 class AcGeScale3d {
  public:
-  AcGeScale3d() = default;
-  explicit AcGeScale3d(double factor) : sx(factor), sy(factor), sz(factor) {}
-  AcGeScale3d(double x, double y, double z) : sx(x), sy(y), sz(z) {}
+  constexpr AcGeScale3d() = default;
+  constexpr explicit AcGeScale3d(double factor) : sx(factor), sy(factor), sz(factor) {}
+  constexpr AcGeScale3d(double x, double y, double z) : sx(x), sy(y), sz(z) {}
   static const AcGeScale3d kIdentity;
 
   AcGeScale3d operator*(const AcGeScale3d& s) const { return {sx * s.sx, sy * s.sy, sz * s.sz}; }

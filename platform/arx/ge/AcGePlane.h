@@ -10,7 +10,7 @@ class AcGeLinearEnt3d;
 
 class AcGePlane : public AcGeEntity3d {
  public:
-  AcGePlane();  // the XY plane
+  constexpr AcGePlane() = default;  // the XY plane
   AcGePlane(const AcGePoint3d& origin, const AcGeVector3d& normal);
   // Through three points: origin `org`, u towards pntU, the normal (pntU - org) x (pntV - org).
   AcGePlane(const AcGePoint3d& pntU, const AcGePoint3d& org, const AcGePoint3d& pntV);
@@ -60,6 +60,10 @@ class AcGePlane : public AcGeEntity3d {
   AcGePlane& transformBy(const AcGeMatrix3d& m) override;
 
  private:
+  constexpr AcGePlane(const AcGePoint3d& origin, const AcGeVector3d& u, const AcGeVector3d& v, const AcGeVector3d& n,
+                      bool valid)
+      : origin_(origin), uAxis_(u), vAxis_(v), normal_(n), valid_(valid) {}
+
   AcGePoint3d origin_;
   AcGeVector3d uAxis_ = AcGeVector3d::kXAxis;
   AcGeVector3d vAxis_ = AcGeVector3d::kYAxis;

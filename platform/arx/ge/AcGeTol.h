@@ -10,8 +10,8 @@
 
 class AcGeTol {
  public:
-  AcGeTol() = default;
-  AcGeTol(double equalPoint, double equalVector) : equalPoint_(equalPoint), equalVector_(equalVector) {}
+  constexpr AcGeTol() = default;
+  constexpr AcGeTol(double equalPoint, double equalVector) : equalPoint_(equalPoint), equalVector_(equalVector) {}
   double equalPoint() const { return equalPoint_; }
   double equalVector() const { return equalVector_; }
   void setEqualPoint(double val) { equalPoint_ = val; }

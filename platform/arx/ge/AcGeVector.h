@@ -16,8 +16,8 @@ class AcGeLinearEnt2d;
 
 class AcGeVector2d {
  public:
-  AcGeVector2d() = default;
-  AcGeVector2d(double xx, double yy) : x(xx), y(yy) {}
+  constexpr AcGeVector2d() = default;
+  constexpr AcGeVector2d(double xx, double yy) : x(xx), y(yy) {}
 
   static const AcGeVector2d kIdentity;  // the zero vector
   static const AcGeVector2d kXAxis;
@@ -76,8 +76,8 @@ inline AcGeVector2d operator*(double s, const AcGeVector2d& v) { return v * s; }
 
 class AcGePoint2d {
  public:
-  AcGePoint2d() = default;
-  AcGePoint2d(double xx, double yy) : x(xx), y(yy) {}
+  constexpr AcGePoint2d() = default;
+  constexpr AcGePoint2d(double xx, double yy) : x(xx), y(yy) {}
 
   static const AcGePoint2d kOrigin;
 
@@ -115,8 +115,8 @@ inline AcGePoint2d operator*(double s, const AcGePoint2d& p) { return p * s; }
 
 class AcGeVector3d {
  public:
-  AcGeVector3d() = default;
-  AcGeVector3d(double xx, double yy, double zz) : x(xx), y(yy), z(zz) {}
+  constexpr AcGeVector3d() = default;
+  constexpr AcGeVector3d(double xx, double yy, double zz) : x(xx), y(yy), z(zz) {}
   // The 3D vector of plane coordinates v in `plane`.
   AcGeVector3d(const AcGePlane& plane, const AcGeVector2d& v);
 
@@ -191,8 +191,8 @@ inline AcGeVector3d operator*(double s, const AcGeVector3d& v) { return v * s; }
 
 class AcGePoint3d {
  public:
-  AcGePoint3d() = default;
-  AcGePoint3d(double xx, double yy, double zz) : x(xx), y(yy), z(zz) {}
+  constexpr AcGePoint3d() = default;
+  constexpr AcGePoint3d(double xx, double yy, double zz) : x(xx), y(yy), z(zz) {}
   // The point of `plane` with plane coordinates p.
   AcGePoint3d(const AcGePlane& plane, const AcGePoint2d& p);
 

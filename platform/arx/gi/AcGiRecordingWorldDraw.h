@@ -9,6 +9,9 @@
 // its depth, the drawable being drawn and the traits in force at that moment.
 // Refused primitives (non-finite input, a negative radius, too few points) are
 // counted in refusedCount() and answer true, as a failed primitive does.
+// geometry().draw answers false when the nested drawable was drawn, true when
+// it was refused: a null drawable, or nesting deeper than kMaxDepth (a
+// drawable that draws itself would otherwise never end).
 //
 // The pline primitive stores the polyline's vertices, bulges and widths
 // through a hook the drawing database registers (setPlineReader); without
@@ -36,19 +39,22 @@ struct AcGiPrimitive {
   const AcGiDrawable* drawable = nullptr;  // the drawable whose draw made it
   AcGiRecordedTraits traits;
 
-  // circle, arcs, ellipses: the centre; polylines, polygons, plines: the
-  // vertices; text: the position; xline and ray: the two points.
+  // circle and elliptical arc: the centre; circular arc: the centre, the start
+  // and the end point; polylines, polygons, plines: the vertices; text: the
+  // position; xline and ray: the two points given.
   std::vector<AcGePoint3d> points;
   std::vector<double> bulges;       // pline: one per vertex
   std::vector<double> startWidths;  // pline
   std::vector<double> endWidths;    // pline
   bool closed = false;              // pline; polygons are closed by kind
+  unsigned int fromIndex = 0;       // pline: the run of segments asked for
+  unsigned int numSegs = 0;         // pline: 0 for all
   AcGeVector3d normal = AcGeVector3d::kZAxis;
   // circular arc: the start direction; elliptical arc: the major direction
   // (from the tilt); text: the direction of the baseline.
   AcGeVector3d direction = AcGeVector3d::kXAxis;
-  double radius = 0.0;       // circle and circular arc; elliptical arc: major axis length
-  double minorRadius = 0.0;  // elliptical arc
+  double radius = 0.0;       // circle and circular arc; elliptical arc: the major semi-axis
+  double minorRadius = 0.0;  // elliptical arc: the minor semi-axis
   double startAngle = 0.0;   // circular arc (0), elliptical arc
   double endAngle = 0.0;     // circular arc: the sweep; elliptical arc
   double tilt = 0.0;         // elliptical arc
@@ -66,7 +72,9 @@ class AcGiRecordingWorldDraw : public AcGiWorldDraw {
   AcGiRecordingWorldDraw(const AcGiRecordingWorldDraw&) = delete;
   AcGiRecordingWorldDraw& operator=(const AcGiRecordingWorldDraw&) = delete;
 
-  // Draws a drawable at depth 0; the result is its worldDraw's.
+  static constexpr int kMaxDepth = 64;
+
+  // Draws a drawable at depth 0; the result is its worldDraw's (true for a null drawable).
   Adesk::Boolean run(AcGiDrawable* drawable);
 
   // What was drawn, in order.
