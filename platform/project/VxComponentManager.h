@@ -7,7 +7,9 @@
 //   -1 whenever a project is opened. The current floor starts at the first floor
 //   of the project (in floor order), or -1 when the project has no floor.
 // - SetCurComID and SetCurFloorID refuse an id that has no row (answer FALSE and
-//   keep the old value); -1 is always accepted and means "none".
+//   keep the old value); -1 is always accepted and means "none". Components
+//   belong to a floor: choosing a component makes its floor current, and
+//   choosing another floor clears a current component of a different floor.
 // - GetComType answers the component-type number (801 ... 818, 901 ... 904, 510)
 //   or -1 for an id without a component row or when no project is open.
 // - GetComName answers the component's name, or an empty text for an id without
@@ -30,8 +32,11 @@ class CVxComponentManager {
   CString GetComName(int comId) const;
   CString GetComName(int comId, CString& name) const;
 
-  // Called by the project database when a project is opened or closed.
+  // Called by the project library: when a project is opened or closed, and
+  // after floors were removed (a current floor or component that no longer
+  // exists is replaced by the first floor and "none").
   void ResetForProject();
+  void Revalidate();
 
  private:
   CVxComponentManager() = default;

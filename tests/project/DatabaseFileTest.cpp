@@ -1,0 +1,216 @@
+// Opening project files: new files are seeded, saved data survives a reopen,
+// foreign and damaged files are refused untouched, old schemas are migrated.
+#include <sqlite3.h>
+
+#include "ProjectTestSupport.h"
+#include "project/AccessProject.h"
+#include "project/ComponentsContainer.h"
+#include "project/VxComponentManager.h"
+
+using namespace project_test;
+
+namespace {
+
+struct ComponentSnapshot {
+  std::vector<UINT> ids;
+  std::vector<std::string> names;
+};
+
+ComponentSnapshot allComponents() {
+  CAccessProject_ComponentsTable table;
+  ComponentSnapshot snap;
+  CUIntArray ids;
+  CStringArray names;
+  for (short type : {801, 802, 803, 804, 805, 806, 807, 808, 809, 810, 811, 812, 813, 814, 815, 816, 817, 818, 901,
+                     902, 903, 904, 510}) {
+    EXPECT_TRUE(table.GetComsListData(type, ids, names)) << type;
+    for (int i = 0; i < ids.GetSize(); ++i) {
+      snap.ids.push_back(ids[i]);
+      snap.names.push_back(narrow(names[i]));
+    }
+  }
+  return snap;
+}
+
+// Runs one statement with bound text values on a raw connection.
+void rawExec(sqlite3* db, const char* sql, std::initializer_list<std::string> texts = {}) {
+  sqlite3_stmt* st = nullptr;
+  ASSERT_EQ(sqlite3_prepare_v2(db, sql, -1, &st, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+  int i = 1;
+  for (const auto& t : texts) sqlite3_bind_text(st, i++, t.c_str(), -1, SQLITE_TRANSIENT);
+  int rc = sqlite3_step(st);
+  EXPECT_TRUE(rc == SQLITE_DONE || rc == SQLITE_ROW) << sqlite3_errmsg(db);
+  sqlite3_finalize(st);
+}
+
+}  // namespace
+
+TEST_F(ProjectFiles, NewFileIsSeededAndASecondOpenSeesTheSameComponents) {
+  fs::path p = file("demo.sqlite");
+  std::wstring error;
+  ASSERT_TRUE(CProjectDatabase::OpenFile(wpath(p), error)) << tarvel::toUtf8(error);
+  EXPECT_TRUE(fs::exists(p));
+  EXPECT_EQ(CProjectDatabase::GetSchemaVersion(), CProjectDatabase::GetCurrentSchemaVersion());
+  ComponentSnapshot first = allComponents();
+  ASSERT_EQ(first.ids.size(), 23u) << "one component of every type";
+
+  // A change made in the first session.
+  int apron = static_cast<int>(first.ids[3]);
+  ASSERT_EQ(CComponentsContainer::SetComAttribute(apron, L"Width", L"宽度 1200;\"外\""), 1);
+  CAccessProject_ComponentsTable table;
+  int added = -1;
+  ASSERT_TRUE(table.InsertGJ(804, CVxComponentManager::Instance()->GetCurFloorID(), L"散水二", added));
+  CProjectDatabase::Close();
+
+  ASSERT_TRUE(CProjectDatabase::OpenFile(wpath(p), error)) << tarvel::toUtf8(error);
+  ComponentSnapshot second = allComponents();
+  EXPECT_EQ(second.ids.size(), first.ids.size() + 1) << "no second seeding";
+  for (size_t i = 0; i < first.ids.size(); ++i) {
+    EXPECT_NE(std::find(second.ids.begin(), second.ids.end(), first.ids[i]), second.ids.end());
+  }
+  CString width;
+  EXPECT_EQ(CComponentsContainer::GetComAttribute(apron, L"Width", width), 1);
+  EXPECT_EQ(narrow(width), "宽度 1200;\"外\"");
+  EXPECT_EQ(narrow(CVxComponentManager::Instance()->GetComName(added)), "散水二");
+}
+
+TEST_F(ProjectFiles, AnEmptyFileBecomesANewProject) {
+  fs::path p = file("empty.sqlite");
+  writeBytes(p, "");
+  std::wstring error;
+  ASSERT_TRUE(CProjectDatabase::OpenFile(wpath(p), error)) << tarvel::toUtf8(error);
+  EXPECT_EQ(allComponents().ids.size(), 23u);
+}
+
+TEST_F(ProjectFiles, UnusableFilesAreRefusedAndLeftAsTheyWere) {
+  // A project of another application, and one of a newer version.
+  fs::path foreign = file("foreign.sqlite");
+  {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(foreign.string().c_str(), &db), SQLITE_OK);
+    rawExec(db, "CREATE TABLE notes(text TEXT)");
+    rawExec(db, "INSERT INTO notes VALUES(?1)", {"keep me"});
+    sqlite3_close(db);
+  }
+  fs::path newer = file("newer.sqlite");
+  {
+    std::wstring error;
+    ASSERT_TRUE(CProjectDatabase::CreateFileAtVersionForTest(wpath(newer), 2, error)) << tarvel::toUtf8(error);
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(newer.string().c_str(), &db), SQLITE_OK);
+    rawExec(db, "PRAGMA user_version = 99");
+    sqlite3_close(db);
+  }
+  // A real project whose pages were overwritten in the middle.
+  fs::path damaged = file("damaged.sqlite");
+  {
+    std::wstring error;
+    ASSERT_TRUE(CProjectDatabase::OpenFile(wpath(damaged), error)) << tarvel::toUtf8(error);
+    CProjectDatabase::Close();
+    std::string bytes = readBytes(damaged);
+    ASSERT_GT(bytes.size(), 4096u);
+    for (size_t i = 4096; i < bytes.size(); i += 7) bytes[i] = static_cast<char>(0xA5 ^ i);
+    writeBytes(damaged, bytes);
+  }
+  fs::path text = file("notes.sqlite");
+  writeBytes(text, "this is not a database; \"quotes\" and ; semicolons\n");
+  fs::path truncated = file("truncated.sqlite");
+  writeBytes(truncated, std::string("SQLite format 3\0", 16) + std::string(40, '\x01'));
+
+  struct Case {
+    const char* what;
+    fs::path path;
+    const char* expectedWords;
+  };
+  const Case cases[] = {
+      {"plain text", text, "not a project database"},
+      {"truncated header", truncated, "not a project database"},
+      {"another application's database", foreign, "another application"},
+      {"a newer schema", newer, "newer version"},
+      {"damaged pages", damaged, "damaged"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    // A project is open before: a refused open must not leave it half open.
+    std::wstring error;
+    ASSERT_TRUE(CProjectDatabase::OpenInMemory(error));
+    std::string before = readBytes(c.path);
+    EXPECT_FALSE(CProjectDatabase::OpenFile(wpath(c.path), error));
+    EXPECT_NE(tarvel::toUtf8(error).find(c.expectedWords), std::string::npos) << tarvel::toUtf8(error);
+    EXPECT_FALSE(CProjectDatabase::IsOpen());
+    EXPECT_EQ(readBytes(c.path), before) << "the file must stay as it was";
+    EXPECT_FALSE(fs::exists(c.path.string() + "-journal"));
+  }
+}
+
+TEST_F(ProjectFiles, PathsThatCannotHoldAProjectAreRefused) {
+  struct Case {
+    const char* what;
+    fs::path path;
+  };
+  const Case cases[] = {
+      {"a folder", dir_},
+      {"a missing folder", dir_ / "no" / "such" / "folder" / "p.sqlite"},
+      {"no name", fs::path()},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::wstring error;
+    EXPECT_FALSE(CProjectDatabase::OpenFile(wpath(c.path), error));
+    EXPECT_FALSE(error.empty());
+    EXPECT_FALSE(CProjectDatabase::IsOpen());
+  }
+  EXPECT_FALSE(fs::exists(dir_ / "no"));
+}
+
+TEST_F(ProjectFiles, AFirstVersionProjectIsMigratedWithItsData) {
+  fs::path p = file("v1.sqlite");
+  std::wstring error;
+  ASSERT_TRUE(CProjectDatabase::CreateFileAtVersionForTest(wpath(p), 1, error)) << tarvel::toUtf8(error);
+  {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(p.string().c_str(), &db), SQLITE_OK);
+    rawExec(db, "INSERT INTO floor(id, lcmc, xh, qsc, cs) VALUES(7, ?1, 1, 1, 2)", {"二层"});
+    rawExec(db, "INSERT INTO component(id, floorid, comtype, name) VALUES(40, 7, 818, ?1)", {"SGD-A"});
+    rawExec(db, "INSERT INTO comattr VALUES(40, 'Vx', 'SGDLB', ?1)", {"装饰工程"});
+    sqlite3_close(db);
+  }
+  ASSERT_TRUE(CProjectDatabase::OpenFile(wpath(p), error)) << tarvel::toUtf8(error);
+  EXPECT_EQ(CProjectDatabase::GetSchemaVersion(), 2);
+  // The old data is there, and nothing was seeded over it.
+  EXPECT_EQ(CVxComponentManager::Instance()->GetCurFloorID(), 7);
+  EXPECT_EQ(CVxComponentManager::Instance()->GetComType(40), 818);
+  CString category;
+  EXPECT_EQ(CComponentsContainer::GetComAttribute(40, L"SGDLB", category), 1);
+  EXPECT_EQ(narrow(category), "装饰工程");
+  EXPECT_EQ(allComponents().ids.size(), 1u);
+  // What the second version brings: categories, rule rows, membership.
+  CStringArray cats;
+  CAccessProject_ProjectInfoTable info;
+  ASSERT_TRUE(info.GetSGDLB(cats));
+  EXPECT_EQ(cats.GetSize(), 5);
+  CAccessProject_CalRule_SgdLbTable rules;
+  std::unique_ptr<NDataModelDataSet> ds(rules.GetDataSet());
+  ASSERT_TRUE(ds);
+  EXPECT_GT(ds->GetRowCount(), 0);
+  CProjectDatabase::Close();
+  // A second open finds the current version and migrates nothing.
+  ASSERT_TRUE(CProjectDatabase::OpenFile(wpath(p), error));
+  ASSERT_TRUE(info.GetSGDLB(cats));
+  EXPECT_EQ(cats.GetSize(), 5);
+}
+
+TEST_F(ProjectFiles, CallsWithoutAnOpenProjectFailCleanly) {
+  CProjectDatabase::Close();
+  CString value = L"untouched";
+  EXPECT_EQ(CComponentsContainer::GetComAttribute(1, L"Width", value), 0);
+  EXPECT_EQ(narrow(value), "untouched");
+  EXPECT_EQ(CComponentsContainer::SetComAttribute(1, L"Width", L"1"), 0);
+  EXPECT_NE(tarvel::toUtf8(CProjectDatabase::GetLastError()).find("no project is open"), std::string::npos);
+  CAccessProject_FloorTable floors;
+  EXPECT_EQ(floors.GetDataSet(), nullptr);
+  EXPECT_EQ(CVxComponentManager::Instance()->GetCurComID(), -1);
+  EXPECT_EQ(CVxComponentManager::Instance()->GetCurFloorID(), -1);
+  EXPECT_EQ(CVxComponentManager::Instance()->GetComType(1), -1);
+  EXPECT_FALSE(CVxComponentManager::Instance()->SetCurComID(1));
+}
