@@ -35,6 +35,8 @@ class CProjectDatabase {
 
 // Adds the project commands (group "TARVEL_PROJECT") to the host's command stack:
 // PROJ_ADDCOM, PROJ_SETATTR, PROJ_SETCUR, PROJ_SETFLOOR, PROJ_ADDFLOOR, PROJ_LIST,
-// PROJ_FLOORS. They read their answers with the ordinary input functions.
+// PROJ_FLOORS, PROJ_ATTRS (see the README, "Project commands"). They read their
+// answers with the ordinary input functions; UnregisterProjectHostCommands
+// removes the group again.
 void RegisterProjectHostCommands();
 void UnregisterProjectHostCommands();
