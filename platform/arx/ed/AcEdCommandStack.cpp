@@ -20,7 +20,6 @@ std::wstring upper(std::wstring s) {
   for (auto& c : s) c = static_cast<wchar_t>(std::towupper(c));
   return s;
 }
-bool sameName(const std::wstring& a, const ACHAR* b) { return b && upper(a) == upper(b); }
 bool validName(const ACHAR* n) {
   if (!n || !*n) return false;
   for (const ACHAR* p = n; *p; ++p)
@@ -52,9 +51,23 @@ AcEdCommandStack::~AcEdCommandStack() {
 
 AcEdCommandStack::Group* AcEdCommandStack::findGroup(const ACHAR* name) const {
   if (!name) return nullptr;
+  std::wstring key = upper(name);
   for (Group* g : groups_)
-    if (sameName(g->name, name)) return g;
+    if (g->key == key) return g;
   return nullptr;
+}
+
+void AcEdCommandStack::Group::forget(AcEdCommand* c) {
+  byGlobal.erase(upper(c->globalName()));
+  byLocal.erase(upper(c->localName()));
+  commands.erase(std::find(commands.begin(), commands.end(), c));
+  delete c;
+}
+
+void AcEdCommandStack::dropGroup(Group* g) {
+  groups_.erase(std::find(groups_.begin(), groups_.end(), g));
+  for (AcEdCommand* c : g->commands) delete c;
+  delete g;
 }
 
 Acad::ErrorStatus AcEdCommandStack::addCommand(const ACHAR* cmdGroupName, const ACHAR* cmdGlobalName,
@@ -65,26 +78,31 @@ Acad::ErrorStatus AcEdCommandStack::addCommand(const ACHAR* cmdGroupName, const 
   if (!validName(cmdGroupName) || !validName(cmdGlobalName) || !functionAddr) return Acad::eInvalidInput;
   const ACHAR* local = (cmdLocalName && *cmdLocalName) ? cmdLocalName : cmdGlobalName;
   if (!validName(local)) return Acad::eInvalidInput;
+  std::wstring globalKey = upper(cmdGlobalName), localKey = upper(local);
   Group* g = findGroup(cmdGroupName);
   if (g) {
-    for (AcEdCommand* c : g->commands)
-      if (sameName(c->globalName(), cmdGlobalName) || sameName(c->localName(), local)) return Acad::eDuplicateKey;
+    if (g->byGlobal.count(globalKey) || g->byLocal.count(localKey)) return Acad::eDuplicateKey;
   } else {
-    g = new Group{cmdGroupName, {}};
+    g = new Group{cmdGroupName, upper(cmdGroupName), {}, {}, {}};
     groups_.insert(groups_.begin(), g);
   }
   auto* cmd = new AcEdCommand(g->name, cmdGlobalName, local, commandFlags, functionAddr, UIContext, fcode,
                               hResourceHandle);
   g->commands.push_back(cmd);
+  g->byGlobal[globalKey] = cmd;
+  g->byLocal[localKey] = cmd;
   if (cmdPtrRet) *cmdPtrRet = cmd;
   return Acad::eOk;
 }
 
 AcEdCommand* AcEdCommandStack::lookupCmd(const ACHAR* cmdName, bool globalFlag) const {
   if (!cmdName) return nullptr;
-  for (Group* g : groups_)
-    for (AcEdCommand* c : g->commands)
-      if (sameName(globalFlag ? c->globalName() : c->localName(), cmdName)) return c;
+  std::wstring key = upper(cmdName);
+  for (Group* g : groups_) {
+    auto& index = globalFlag ? g->byGlobal : g->byLocal;
+    auto it = index.find(key);
+    if (it != index.end()) return it->second;
+  }
   return nullptr;
 }
 
@@ -100,26 +118,18 @@ AcEdCommand* AcEdCommandStack::lookupTyped(const ACHAR* cmdName) const {
 Acad::ErrorStatus AcEdCommandStack::removeCmd(const ACHAR* cmdGroupName, const ACHAR* cmdGlobalName) {
   Group* g = findGroup(cmdGroupName);
   if (!g || !cmdGlobalName) return Acad::eKeyNotFound;
-  for (auto it = g->commands.begin(); it != g->commands.end(); ++it)
-    if (sameName((*it)->globalName(), cmdGlobalName)) {
-      delete *it;
-      g->commands.erase(it);
-      // An empty group goes with its last command.
-      if (g->commands.empty()) {
-        groups_.erase(std::find(groups_.begin(), groups_.end(), g));
-        delete g;
-      }
-      return Acad::eOk;
-    }
-  return Acad::eKeyNotFound;
+  auto it = g->byGlobal.find(upper(cmdGlobalName));
+  if (it == g->byGlobal.end()) return Acad::eKeyNotFound;
+  g->forget(it->second);
+  // An empty group goes with its last command.
+  if (g->commands.empty()) dropGroup(g);
+  return Acad::eOk;
 }
 
 Acad::ErrorStatus AcEdCommandStack::removeGroup(const ACHAR* groupName) {
   Group* g = findGroup(groupName);
   if (!g) return Acad::eKeyNotFound;
-  groups_.erase(std::find(groups_.begin(), groups_.end(), g));
-  for (AcEdCommand* c : g->commands) delete c;
-  delete g;
+  dropGroup(g);
   return Acad::eOk;
 }
 
@@ -155,26 +165,19 @@ size_t AcEdCommandStack::commandCount() const {
 int AcEdCommandStack::removeCommandsOfModule(const void* moduleBase) {
   if (!moduleBase) return 0;
   int removed = 0;
-  for (auto git = groups_.begin(); git != groups_.end();) {
-    Group* g = *git;
-    for (auto it = g->commands.begin(); it != g->commands.end();) {
+  std::vector<Group*> emptied;
+  for (Group* g : groups_) {
+    std::vector<AcEdCommand*> doomed;
+    for (AcEdCommand* c : g->commands) {
       Dl_info info;
-      void* fn = reinterpret_cast<void*>((*it)->functionAddr());
-      if (dladdr(fn, &info) && info.dli_fbase == moduleBase) {
-        delete *it;
-        it = g->commands.erase(it);
-        ++removed;
-      } else {
-        ++it;
-      }
+      if (dladdr(reinterpret_cast<void*>(c->functionAddr()), &info) && info.dli_fbase == moduleBase)
+        doomed.push_back(c);
     }
-    if (g->commands.empty()) {
-      delete g;
-      git = groups_.erase(git);
-    } else {
-      ++git;
-    }
+    for (AcEdCommand* c : doomed) g->forget(c);
+    removed += static_cast<int>(doomed.size());
+    if (g->commands.empty()) emptied.push_back(g);
   }
+  for (Group* g : emptied) dropGroup(g);
   return removed;
 }
 

@@ -15,6 +15,7 @@
 // another command can only be started transparently, and only one registered
 // with ACRX_CMD_TRANSPARENT.
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "arx/rx/AcRx.h"
@@ -118,9 +119,14 @@ class AcEdCommandStack : public AcRxObject {
  private:
   struct Group {
     std::wstring name;
+    std::wstring key;                    // the name in upper case
     std::vector<AcEdCommand*> commands;  // owned, registration order
+    // Upper-case global and local names to commands, for lookups.
+    std::unordered_map<std::wstring, AcEdCommand*> byGlobal, byLocal;
+    void forget(AcEdCommand* c);
   };
   Group* findGroup(const ACHAR* name) const;
+  void dropGroup(Group* g);
   std::vector<Group*> groups_;  // upper group first; owned
 };
 

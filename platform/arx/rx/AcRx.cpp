@@ -1,5 +1,8 @@
 #include "arx/rx/AcRx.h"
 
+#include "arx/ed/AcEdCommandStack.h"
+#include "arx/rx/AcRxDynamicLinker.h"
+
 #include <cstdarg>
 #include <cwchar>
 
@@ -31,6 +34,11 @@ AcRxDictionary* acrxSysRegistry() {
     AcRxObject::desc();
     AcRxClass::desc();
     AcRxDictionary::desc();
+    // The host's services are in the registry from the start, so that an
+    // application that looks them up by name (as it does on the real host)
+    // finds them whoever asked first.
+    acrxDynamicLinkerGet();
+    acedRegCmdsGet();
   }
   return reg;
 }

@@ -18,6 +18,9 @@
 namespace {
 const wchar_t* kName = TESTAPP_NAME;
 std::wstring group() { return std::wstring(L"TESTAPP_") + kName; }
+// Looked up by name in the system registry, as an application does.
+AcEdCommandStack* commands() { return AcEdCommandStack::cast(acrxSysRegistry()->at(ACRX_COMMAND_DOCK)); }
+AcRxDynamicLinker* linker() { return AcRxDynamicLinker::cast(acrxSysRegistry()->at(ACRX_DYNAMIC_LINKER)); }
 std::string mode() {
   const char* m = std::getenv((std::string("TESTAPP_") + TESTAPP_NAME_NARROW + "_MODE").c_str());
   return m ? m : "";
@@ -54,10 +57,10 @@ void loop() {
 void fail() { throw std::runtime_error("the test command fails"); }
 
 void addCommands() {
-  acedRegCmds->addCommand(group().c_str(), L"TA_HELLO", L"TA_HELLO", ACRX_CMD_TRANSPARENT, hello);
-  acedRegCmds->addCommand(group().c_str(), L"TA_POINT", L"TA_POINT", ACRX_CMD_MODAL, askPoint);
-  acedRegCmds->addCommand(group().c_str(), L"TA_LOOP", L"TA_LOOP", ACRX_CMD_MODAL, loop);
-  acedRegCmds->addCommand(group().c_str(), L"TA_THROW", L"TA_THROW", ACRX_CMD_MODAL, fail);
+  commands()->addCommand(group().c_str(), L"TA_HELLO", L"TA_HELLO", ACRX_CMD_TRANSPARENT, hello);
+  commands()->addCommand(group().c_str(), L"TA_POINT", L"TA_POINT", ACRX_CMD_MODAL, askPoint);
+  commands()->addCommand(group().c_str(), L"TA_LOOP", L"TA_LOOP", ACRX_CMD_MODAL, loop);
+  commands()->addCommand(group().c_str(), L"TA_THROW", L"TA_THROW", ACRX_CMD_MODAL, fail);
 }
 }  // namespace
 
@@ -81,13 +84,13 @@ extern "C" AcRx::AppRetCode acrxEntryPoint(AcRx::AppMsgCode msg, void* appId) {
       addCommands();
       if (m == "throw-init") throw std::runtime_error("init throws");
       if (m == "fail-init") return AcRx::kRetError;
-      if (m != "stay-locked") acrxDynamicLinker->unlockApplication(appId);
-      acrxDynamicLinker->registerAppMDIAware(appId);
+      if (m != "stay-locked") linker()->unlockApplication(appId);
+      linker()->registerAppMDIAware(appId);
       break;
     case AcRx::kUnloadAppMsg:
       acutPrintf(L"\n%s: unload", kName);
       if (m == "refuse-unload") return AcRx::kRetError;
-      if (m != "leave-commands") acedRegCmds->removeGroup(group().c_str());
+      if (m != "leave-commands") commands()->removeGroup(group().c_str());
       break;
     default:
       acutPrintf(L"\n%s: message %d", kName, static_cast<int>(msg));
