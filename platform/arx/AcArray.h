@@ -7,10 +7,39 @@
 // take an index (insertAt, removeAt, setAt, swap) ignore an index out of range
 // instead of corrupting memory, and at()/first()/last() out of range return a
 // fresh default element instead of reading past the end.
-// Equality compares the logical contents only.
+// Equality compares the logical contents only. AcArray<bool> keeps real bools
+// (no packed bits), so operator[] and asArrayPtr work for it as for any type.
 #include <algorithm>
 #include <utility>
 #include <vector>
+
+namespace tarvel_array {
+struct BoolSlot {
+  bool v = false;
+  BoolSlot() = default;
+  BoolSlot(bool b) : v(b) {}  // NOLINT: converts like the bool it holds
+  operator bool&() { return v; }
+  operator bool() const { return v; }
+  bool operator==(const BoolSlot& o) const { return v == o.v; }
+};
+// How an element of T is stored; only bool needs a wrapper.
+template <class T>
+struct Slot {
+  typedef T type;
+  static T& get(T& s) { return s; }
+  static const T& get(const T& s) { return s; }
+  static T* data(T* p) { return p; }
+  static const T* data(const T* p) { return p; }
+};
+template <>
+struct Slot<bool> {
+  typedef BoolSlot type;
+  static bool& get(BoolSlot& s) { return s.v; }
+  static const bool& get(const BoolSlot& s) { return s.v; }
+  static bool* data(BoolSlot* p) { return reinterpret_cast<bool*>(p); }
+  static const bool* data(const BoolSlot* p) { return reinterpret_cast<const bool*>(p); }
+};
+}  // namespace tarvel_array
 
 template <class T>
 class AcArray {
@@ -29,12 +58,12 @@ class AcArray {
   bool operator!=(const AcArray& other) const { return !(*this == other); }
 
   // Element access. operator[] is unchecked as in the host.
-  T& operator[](int i) { return data_[static_cast<size_t>(i)]; }
-  const T& operator[](int i) const { return data_[static_cast<size_t>(i)]; }
-  T& at(int i) { return inRange(i) ? data_[static_cast<size_t>(i)] : fallback(); }
-  const T& at(int i) const { return inRange(i) ? data_[static_cast<size_t>(i)] : fallback(); }
+  T& operator[](int i) { return S::get(data_[static_cast<size_t>(i)]); }
+  const T& operator[](int i) const { return S::get(data_[static_cast<size_t>(i)]); }
+  T& at(int i) { return inRange(i) ? (*this)[i] : fallback(); }
+  const T& at(int i) const { return inRange(i) ? (*this)[i] : fallback(); }
   AcArray& setAt(int i, const T& value) {
-    if (inRange(i)) data_[static_cast<size_t>(i)] = value;
+    if (inRange(i)) (*this)[i] = value;
     return *this;
   }
   T& first() { return at(0); }
@@ -49,7 +78,7 @@ class AcArray {
   }
   AcArray& append(const AcArray& other) {
     if (&other == this) {
-      std::vector<T> copy = data_;
+      std::vector<Stored> copy = data_;
       data_.insert(data_.end(), copy.begin(), copy.end());
     } else {
       data_.insert(data_.end(), other.data_.begin(), other.data_.end());
@@ -115,7 +144,7 @@ class AcArray {
   }
   bool find(const T& value, int& foundAt, int start = 0) const {
     for (int i = std::max(start, 0); i < length(); ++i) {
-      if (data_[static_cast<size_t>(i)] == value) {
+      if ((*this)[i] == value) {
         foundAt = i;
         return true;
       }
@@ -144,21 +173,24 @@ class AcArray {
     return *this;
   }
   AcArray& swap(int i, int j) {
-    if (inRange(i) && inRange(j)) std::swap(data_[static_cast<size_t>(i)], data_[static_cast<size_t>(j)]);
+    if (inRange(i) && inRange(j)) std::swap((*this)[i], (*this)[j]);
     return *this;
   }
 
   // Raw storage; null for an empty array.
-  T* asArrayPtr() { return data_.empty() ? nullptr : data_.data(); }
-  const T* asArrayPtr() const { return data_.empty() ? nullptr : data_.data(); }
+  T* asArrayPtr() { return data_.empty() ? nullptr : S::data(data_.data()); }
+  const T* asArrayPtr() const { return data_.empty() ? nullptr : S::data(data_.data()); }
 
   // Iteration for range-for and the standard algorithms.
-  typename std::vector<T>::iterator begin() { return data_.begin(); }
-  typename std::vector<T>::iterator end() { return data_.end(); }
-  typename std::vector<T>::const_iterator begin() const { return data_.begin(); }
-  typename std::vector<T>::const_iterator end() const { return data_.end(); }
+  T* begin() { return S::data(data_.data()); }
+  T* end() { return S::data(data_.data()) + data_.size(); }
+  const T* begin() const { return S::data(data_.data()); }
+  const T* end() const { return S::data(data_.data()) + data_.size(); }
 
  private:
+  typedef tarvel_array::Slot<T> S;
+  typedef typename S::type Stored;
+
   bool inRange(int i) const { return i >= 0 && i < length(); }
   // What at() hands back for an index out of range: a fresh default element.
   static T& fallback() {
@@ -167,6 +199,6 @@ class AcArray {
     return value;
   }
 
-  std::vector<T> data_;
+  std::vector<Stored> data_;
   int growLength_ = 8;
 };

@@ -89,6 +89,22 @@ TEST(AcArray, OutOfRangeReadsDoNotTouchMemory) {
   EXPECT_TRUE(empty.at(3).isEqualTo(AcGePoint3d::kOrigin));
 }
 
+TEST(AcArray, BoolsAreRealElements) {
+  AcArray<Adesk::Boolean> flags;
+  flags.append(true);
+  flags.append(false);
+  flags[1] = true;
+  bool* raw = flags.asArrayPtr();
+  ASSERT_NE(raw, nullptr);
+  raw[0] = false;
+  EXPECT_FALSE(flags[0]);
+  EXPECT_TRUE(flags.at(1));
+  EXPECT_EQ(flags.find(true), 1);
+  int count = 0;
+  for (bool f : flags) count += f ? 1 : 0;
+  EXPECT_EQ(count, 1);
+}
+
 TEST(AcArray, CopiesAreIndependentAndCompareByContents) {
   AcGePoint3dArray a;
   a.append(AcGePoint3d(1, 2, 3));

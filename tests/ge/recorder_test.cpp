@@ -210,6 +210,42 @@ TEST(AcGiRecordingWorldDraw, RunawayNestingAndThrowsLeaveTheContextSound) {
   EXPECT_EQ(rec.primitives()[0].traits.color, 256) << "the thrower's colour does not leak";
 }
 
+TEST(AcGiRecordingWorldDraw, ColourLayerAndLineTypeTraits) {
+  AcGiRecordingWorldDraw rec;
+  AcGiSubEntityTraits& traits = rec.subEntityTraits();
+  const AcDbObjectId layer = AcDbObjectId().setFromOldId(0x1000);
+  const AcDbObjectId lineType = AcDbObjectId().setFromOldId(0x2000);
+  EXPECT_TRUE(traits.trueColor().isByLayer());
+  EXPECT_TRUE(traits.layerId().isNull());
+
+  struct Case {
+    const char* name;
+    std::function<void()> set;
+    Adesk::UInt16 index;
+    AcCm::ColorMethod method;
+  };
+  const Case cases[] = {
+      {"index colour", [&] { traits.setColor(3); }, 3, AcCm::kByACI},
+      {"by block", [&] { traits.setColor(0); }, 0, AcCm::kByBlock},
+      {"RGB", [&] { traits.setTrueColor(AcCmEntityColor(10, 20, 30)); }, 7, AcCm::kByColor},
+      {"true colour by layer", [&] { traits.setTrueColor(AcCmEntityColor(AcCm::kByLayer)); }, 256, AcCm::kByLayer},
+  };
+  for (const Case& c : cases) {
+    c.set();
+    EXPECT_EQ(traits.color(), c.index) << c.name;
+    EXPECT_EQ(traits.trueColor().colorMethod(), c.method) << c.name;
+  }
+  traits.setTrueColor(AcCmEntityColor(10, 20, 30));
+  traits.setLayer(layer);
+  traits.setLineType(lineType);
+  rec.geometry().circle(AcGePoint3d(0, 0, 0), 1.0, AcGeVector3d::kZAxis);
+  ASSERT_EQ(rec.primitives().size(), 1u);
+  const AcGiRecordedTraits& stamped = rec.primitives()[0].traits;
+  EXPECT_EQ(stamped.trueColor.rgb(), AcCmEntityColor(10, 20, 30).rgb());
+  EXPECT_EQ(stamped.layerId, layer);
+  EXPECT_EQ(stamped.lineTypeId, lineType);
+}
+
 TEST(AcGiRecordingWorldDraw, ContextSettings) {
   AcGiRecordingWorldDraw rec;
   EXPECT_EQ(rec.regenType(), kAcGiStandardDisplay);

@@ -18,6 +18,8 @@ class AcGiWorldDraw;
 class AcGiViewportDraw;
 class AcGiDrawableTraits;
 class AcDbPolyline;
+class AcDbObjectId;
+class AcCmEntityColor;
 
 enum AcGiRegenType {
   eAcGiRegenTypeInvalid = 0,
@@ -54,6 +56,15 @@ class AcGiSubEntityTraits {
   // An ACI colour index (256 by layer, 0 by block).
   virtual void setColor(Adesk::UInt16 color) = 0;
   virtual Adesk::UInt16 color() const = 0;
+  // A colour by layer, by block, by index or in RGB; setting one also sets
+  // color() to its index (7 stands for an RGB colour), and setColor sets the
+  // true colour to the index colour.
+  virtual void setTrueColor(const AcCmEntityColor& color) = 0;
+  virtual AcCmEntityColor trueColor() const = 0;
+  virtual void setLayer(AcDbObjectId layerId) = 0;
+  virtual AcDbObjectId layerId() const = 0;
+  virtual void setLineType(AcDbObjectId lineTypeId) = 0;
+  virtual AcDbObjectId lineTypeId() const = 0;
   virtual void setFillType(AcGiFillType type) = 0;
   virtual AcGiFillType fillType() const = 0;
   virtual void setSelectionMarker(Adesk::IntPtr marker) = 0;

@@ -22,8 +22,20 @@ AcGiRecordingWorldDraw::PlineReader& plineReader() {
 
 class RecordedTraits : public AcGiDrawableTraits {
  public:
-  void setColor(Adesk::UInt16 color) override { value.color = color; }
+  void setColor(Adesk::UInt16 color) override {
+    value.color = color;
+    value.trueColor.setColorIndex(static_cast<Adesk::Int16>(color));
+  }
   Adesk::UInt16 color() const override { return value.color; }
+  void setTrueColor(const AcCmEntityColor& color) override {
+    value.trueColor = color;
+    value.color = static_cast<Adesk::UInt16>(color.colorIndex());
+  }
+  AcCmEntityColor trueColor() const override { return value.trueColor; }
+  void setLayer(AcDbObjectId layerId) override { value.layerId = layerId; }
+  AcDbObjectId layerId() const override { return value.layerId; }
+  void setLineType(AcDbObjectId lineTypeId) override { value.lineTypeId = lineTypeId; }
+  AcDbObjectId lineTypeId() const override { return value.lineTypeId; }
   void setFillType(AcGiFillType type) override { value.fillType = type; }
   AcGiFillType fillType() const override { return value.fillType; }
   void setSelectionMarker(Adesk::IntPtr marker) override { value.selectionMarker = marker; }

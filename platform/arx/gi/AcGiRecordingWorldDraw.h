@@ -21,10 +21,15 @@
 #include <string>
 #include <vector>
 
+#include "arx/db/AcCmColor.h"
+#include "arx/db/AcDbObjectId.h"
 #include "arx/gi/AcGi.h"
 
 struct AcGiRecordedTraits {
   Adesk::UInt16 color = 256;
+  AcCmEntityColor trueColor;  // by layer
+  AcDbObjectId layerId;
+  AcDbObjectId lineTypeId;
   AcGiFillType fillType = kAcGiFillNever;
   Adesk::IntPtr selectionMarker = 0;
   double lineTypeScale = 1.0;
