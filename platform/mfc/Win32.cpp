@@ -37,6 +37,8 @@ bool sameNameNoCase(const std::wstring& a, const std::wstring& b) {
 struct Modules {
   HINSTANCE__ host{};
   std::map<HINSTANCE, std::wstring> paths;
+  // Every handle ever made, released or not, so that none is ever reused.
+  std::vector<std::unique_ptr<HINSTANCE__>> made;
   Modules() { paths[&host] = executablePath(); }
   static std::wstring executablePath() {
     std::string buf(PATH_MAX, '\0');
@@ -298,8 +300,9 @@ namespace tarvel {
 HINSTANCE hostInstance() { return &modules().host; }
 
 HMODULE createModuleHandle(const std::wstring& path) {
-  HMODULE h = new HINSTANCE__();  // never freed, so a handle is never reused
-  modules().paths[h] = path;
+  auto& mods = modules();
+  HMODULE h = mods.made.emplace_back(std::make_unique<HINSTANCE__>()).get();
+  mods.paths[h] = path;
   return h;
 }
 
