@@ -15,6 +15,10 @@
 #include "mfc/Win32.h"
 
 class CObject;
+// Archives and dump contexts have no stand-in: nothing is serialised through
+// them. They are declared so that classes can override the CObject slots.
+class CArchive;
+class CDumpContext;
 
 struct CRuntimeClass {
   LPCSTR m_lpszClassName;
@@ -35,13 +39,17 @@ struct CRuntimeClass {
   static CObject* PASCAL CreateObject(LPCWSTR lpszClassName);
 };
 
+// The virtual slots in the library's order: GetRuntimeClass, the destructor,
+// Serialize, AssertValid, Dump (the last three do nothing here).
 class CObject {
  public:
-  virtual ~CObject() = default;
   virtual CRuntimeClass* GetRuntimeClass() const;
+  virtual ~CObject() = default;
+  virtual void Serialize(CArchive& ar) {}
+  virtual void AssertValid() const {}
+  virtual void Dump(CDumpContext& dc) const {}
   BOOL IsKindOf(const CRuntimeClass* pClass) const;
   BOOL IsSerializable() const;
-  virtual void AssertValid() const {}
 
   static const CRuntimeClass classCObject;
 

@@ -132,10 +132,18 @@ typedef const wchar_t* PCXSTR;
 #ifndef UNICODE
 #define UNICODE
 #endif
+#ifndef __T
 #define __T(x) L##x
+#endif
+#ifndef _T
 #define _T(x) __T(x)
+#endif
+#ifndef TEXT
 #define TEXT(x) __T(x)
+#endif
+#ifndef _TEXT
 #define _TEXT(x) __T(x)
+#endif
 
 // ---------------------------------------------------------------- handles
 #define DECLARE_HANDLE(name) \
