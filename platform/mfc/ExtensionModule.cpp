@@ -33,13 +33,19 @@ BOOL AFXAPI AfxInitExtensionModule(AFX_EXTENSION_MODULE& rec, HMODULE hModule) {
   return TRUE;
 }
 
-void AFXAPI AfxTermExtensionModule(AFX_EXTENSION_MODULE& rec, BOOL bAll) {
-  if (!rec.bInitialized) return;
+namespace {
+void deleteLibraries(bool all, HMODULE h) {
   // Deleting takes each object out of the chain, so work on a copy.
   std::vector<CDynLinkLibrary*> doomed;
   for (CDynLinkLibrary* dll : state().chain)
-    if (bAll || dll->m_hModule == rec.hModule) doomed.push_back(dll);
+    if (all || dll->m_hModule == h) doomed.push_back(dll);
   for (CDynLinkLibrary* dll : doomed) delete dll;
+}
+}  // namespace
+
+void AFXAPI AfxTermExtensionModule(AFX_EXTENSION_MODULE& rec, BOOL bAll) {
+  if (!rec.bInitialized) return;
+  deleteLibraries(bAll, rec.hModule);
   rec.bInitialized = FALSE;
 }
 
@@ -89,6 +95,9 @@ BOOL AFXAPI AfxInitRichEdit() {
 BOOL AFXAPI AfxInitRichEdit2() { return AfxInitRichEdit(); }
 
 namespace tarvel {
+void removeDynLinkLibrariesOf(HMODULE h) {
+  if (h != nullptr) deleteLibraries(false, h);
+}
 std::vector<CDynLinkLibrary*> dynLinkLibraries() { return state().chain; }
 int richEditInitCount() { return state().richEditInits; }
 }  // namespace tarvel

@@ -51,6 +51,10 @@ class CDynLinkLibrary : public CObject {
 namespace tarvel {
 // The chain of CDynLinkLibrary objects, newest first.
 std::vector<CDynLinkLibrary*> dynLinkLibraries();
+// Deletes the chained libraries of a module. tarvel::releaseModuleHandle calls
+// it, so a module unloaded without AfxTermExtensionModule leaves no entry
+// behind for the resource search.
+void removeDynLinkLibrariesOf(HMODULE h);
 // How many times AfxInitRichEdit / AfxInitRichEdit2 were called.
 int richEditInitCount();
 }  // namespace tarvel

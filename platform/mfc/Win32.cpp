@@ -10,6 +10,7 @@
 #include <memory>
 #include <thread>
 
+#include "mfc/ExtensionModule.h"
 #include "mfc/io/HostIO.h"
 
 namespace {
@@ -309,6 +310,7 @@ HMODULE createModuleHandle(const std::wstring& path) {
 void releaseModuleHandle(HMODULE h) {
   if (h == nullptr || h == hostInstance()) return;
   modules().paths.erase(h);
+  removeDynLinkLibrariesOf(h);
   unregisterStrings(h);
   auto& cursors = resources().cursors;
   for (auto it = cursors.begin(); it != cursors.end();) it = it->first.first == h ? cursors.erase(it) : std::next(it);

@@ -542,7 +542,8 @@ namespace tarvel {
 HINSTANCE hostInstance();
 // A new handle for a module loaded from `path`. Handles are never reused.
 HMODULE createModuleHandle(const std::wstring& path);
-// Forgets the module's path and its string and cursor resources. The window
+// Forgets the module's path, its string and cursor resources and its chained
+// CDynLinkLibrary objects (see ExtensionModule.h). The window
 // classes it registered stay, as they do when a library is unloaded without
 // unregistering them.
 void releaseModuleHandle(HMODULE h);

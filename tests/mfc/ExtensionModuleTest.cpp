@@ -133,3 +133,23 @@ TEST(ModuleState, RichEditInitialisationIsRecorded) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ExtensionModules, ReleasingAModuleHandleDropsItsForgottenLibraries) {
+  HMODULE h = tarvel::createModuleHandle(L"/tmp/ext-forgetful.so");
+  HMODULE keep = tarvel::createModuleHandle(L"/tmp/ext-keep.so");
+  AFX_EXTENSION_MODULE rec{}, kept{};
+  attach(rec, h);
+  attach(kept, keep);
+  tarvel::registerString(h, 43001, L"遗留");
+  tarvel::releaseModuleHandle(h);  // unloaded without AfxTermExtensionModule
+  EXPECT_EQ(chainCount(h), 0u);
+  EXPECT_EQ(chainCount(keep), 1u);
+  CString s;
+  EXPECT_FALSE(s.LoadString(43001));
+  AfxTermExtensionModule(kept);
+  EXPECT_EQ(chainCount(keep), 0u);
+}
+
+}  // namespace
