@@ -200,6 +200,42 @@ TEST_F(ProjectFiles, AFirstVersionProjectIsMigratedWithItsData) {
   EXPECT_EQ(cats.GetSize(), 5);
 }
 
+TEST_F(ProjectFiles, AnUnfinishedTransactionOfACrashedRunIsRolledBack) {
+  fs::path live = file("live.sqlite");
+  std::wstring error;
+  ASSERT_TRUE(CProjectDatabase::OpenFile(wpath(live), error)) << tarvel::toUtf8(error);
+  size_t before = allComponents().ids.size();
+  CProjectDatabase::Close();
+
+  // A writer that stops in the middle of a large transaction: its pages are
+  // already in the file, the journal beside it holds the old ones.
+  fs::path crashed = file("crashed.sqlite");
+  {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(live.string().c_str(), &db), SQLITE_OK);
+    rawExec(db, "PRAGMA cache_size = 2");
+    rawExec(db, "BEGIN");
+    for (int i = 0; i < 400; ++i)
+      rawExec(db, "INSERT INTO component(floorid, comtype, name) VALUES(1, 804, ?1)",
+              {"half-written " + std::to_string(i) + std::string(200, 'x')});
+    ASSERT_TRUE(fs::exists(live.string() + "-journal"));
+    fs::copy_file(live, crashed);
+    fs::copy_file(live.string() + "-journal", crashed.string() + "-journal");
+    rawExec(db, "ROLLBACK");
+    sqlite3_close(db);
+  }
+  {
+    // The copy is what a crash leaves: a reader alone cannot use it.
+    sqlite3* ro = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(crashed.string().c_str(), &ro, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    sqlite3_extended_result_codes(ro, 1);
+    EXPECT_EQ(sqlite3_exec(ro, "PRAGMA user_version", nullptr, nullptr, nullptr), SQLITE_READONLY_ROLLBACK);
+    sqlite3_close(ro);
+  }
+  ASSERT_TRUE(CProjectDatabase::OpenFile(wpath(crashed), error)) << tarvel::toUtf8(error);
+  EXPECT_EQ(allComponents().ids.size(), before) << "the last committed state";
+}
+
 TEST_F(ProjectFiles, CallsWithoutAnOpenProjectFailCleanly) {
   CProjectDatabase::Close();
   CString value = L"untouched";

@@ -38,7 +38,7 @@ int64_t scalarInt(SqlConnection& db, const char* sql) {
 
 // Checks an existing, non-empty file without writing to it. Answers the schema
 // version, or 0 for an SQLite database that holds nothing yet.
-int inspectExisting(const fs::path& p) {
+int inspectExisting(const fs::path& p, bool mayRecover = true) {
   std::unique_ptr<SqlConnection> db;
   try {
     db = std::make_unique<SqlConnection>(p.string(), SqlConnection::Mode::ReadOnly);
@@ -51,6 +51,19 @@ int inspectExisting(const fs::path& p) {
     version = scalarInt(*db, sql::kUserVersionQuery);
     objects = scalarInt(*db, sql::kSchemaObjectCount);
   } catch (const SqlError& e) {
+    if (e.code() == SQLITE_READONLY_ROLLBACK && mayRecover) {
+      // An earlier run ended inside a transaction and left its journal: let
+      // SQLite roll it back (restoring the last committed state), then look again.
+      db.reset();
+      try {
+        SqlConnection recover(p.string(), SqlConnection::Mode::ReadWrite);
+        scalarInt(recover, sql::kUserVersionQuery);
+      } catch (const SqlError& r) {
+        throw StoreError(L"the project file " + describe(p) + L" has an unfinished transaction that cannot be rolled back: " +
+                         fromUtf8(r.what()));
+      }
+      return inspectExisting(p, false);
+    }
     throw StoreError(L"the file " + describe(p) + L" is not a project database (not an SQLite database, or damaged: " +
                      fromUtf8(e.what()) + L")");
   }

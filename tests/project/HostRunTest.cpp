@@ -1,0 +1,67 @@
+// The host with a project file: the first run seeds a new file, the second
+// finds what the first left; a damaged file stops the host and stays as it was.
+#include <sys/wait.h>
+
+#include <cstdio>
+
+#include "ProjectTestSupport.h"
+
+using namespace project_test;
+
+namespace {
+
+struct RunResult {
+  int exitCode = -1;
+  std::string output;
+};
+
+#ifdef TARVEL_HOST_PATH
+RunResult runHost(const fs::path& project, const fs::path& script) {
+  std::string cmd = std::string("\"") + TARVEL_HOST_PATH + "\" --project \"" + project.string() + "\" \"" +
+                    script.string() + "\" 2>&1";
+  RunResult r;
+  FILE* p = popen(cmd.c_str(), "r");
+  if (!p) return r;
+  char buf[4096];
+  size_t n;
+  while ((n = fread(buf, 1, sizeof buf, p)) > 0) r.output.append(buf, n);
+  int status = pclose(p);
+  r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return r;
+}
+#endif
+
+}  // namespace
+
+TEST_F(ProjectFiles, TwoHostRunsShareTheProjectFile) {
+#ifndef TARVEL_HOST_PATH
+  GTEST_SKIP() << "the host is not built";
+#else
+  fs::path project = file("demo.sqlite");
+  fs::path first = file("first.scr");
+  writeBytes(first, "PROJ_LIST\nPROJ_ADDCOM\n804\n散水-北\nPROJ_FLOORS\n");
+  RunResult a = runHost(project, first);
+  ASSERT_EQ(a.exitCode, 0) << a.output;
+  EXPECT_NE(a.output.find("SS1"), std::string::npos) << a.output;
+  EXPECT_NE(a.output.find("散水-北"), std::string::npos) << a.output;
+  ASSERT_TRUE(fs::exists(project));
+
+  fs::path second = file("second.scr");
+  writeBytes(second, "PROJ_LIST\n");
+  RunResult b = runHost(project, second);
+  ASSERT_EQ(b.exitCode, 0) << b.output;
+  // The component added by the first run, and no second seeding.
+  EXPECT_NE(b.output.find("散水-北"), std::string::npos) << b.output;
+  size_t count = 0;
+  for (size_t pos = b.output.find(" SS1"); pos != std::string::npos; pos = b.output.find(" SS1", pos + 1)) ++count;
+  EXPECT_EQ(count, 1u) << b.output;
+
+  // A file that is not a project: the host refuses it and leaves it alone.
+  fs::path notes = file("notes.sqlite");
+  writeBytes(notes, "just some notes\n");
+  RunResult c = runHost(notes, second);
+  EXPECT_NE(c.exitCode, 0) << c.output;
+  EXPECT_NE(c.output.find("not a project database"), std::string::npos) << c.output;
+  EXPECT_EQ(readBytes(notes), "just some notes\n");
+#endif
+}
