@@ -719,14 +719,6 @@ void PrintTo(const CStringA& s, std::ostream* os) { *os << "\"" << s.str() << "\
 namespace tarvel {
 CString formatV(LPCTSTR format, va_list args) { return CString(formatCore(format, false, args)); }
 
-CString format(LPCTSTR fmt, ...) {
-  va_list ap;
-  va_start(ap, fmt);
-  CString r = formatV(fmt, ap);
-  va_end(ap);
-  return r;
-}
-
 CStringA formatVA(LPCSTR fmt, va_list args) {
   CStringA r;
   r.AppendFormatV(fmt, args);

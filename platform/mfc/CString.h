@@ -284,6 +284,12 @@ typedef CW2A CT2CA;
 namespace tarvel {
 // Formatting with the Windows runtime's rules (see the top of this header).
 CString formatV(LPCTSTR format, va_list args);
-CString format(LPCTSTR format, ...);
 CStringA formatVA(LPCSTR format, va_list args);
+// Takes string objects as the Format members do.
+template <class... Args>
+CString format(LPCTSTR fmt, const Args&... args) {
+  CString s;
+  s.Format(fmt, args...);
+  return s;
+}
 }  // namespace tarvel

@@ -14,6 +14,7 @@
 // - The collections can be copied (a deep copy), unlike the Windows ones.
 #include <cstddef>
 #include <functional>
+#include <type_traits>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -315,10 +316,22 @@ TARVEL_TYPED_LIST(CObList, CObject*, CObject*)
 #undef TARVEL_TYPED_LIST
 
 // ============================================================== CMap
-// The hash a CMap uses for its keys; specialise for a key type std::hash does not know.
-template <class KEY>
+// The hash of a key, in the library's manner: integers and pointers hash as
+// they are; specialise HashKey<ARG_KEY> for another key type (which also needs
+// operator==), or give it a std::hash, which CMap prefers when there is one.
+template <class ARG_KEY>
+inline UINT AFXAPI HashKey(ARG_KEY key) {
+  return static_cast<UINT>(((DWORD_PTR)key) >> 4);
+}
+
+template <class KEY, class ARG_KEY>
 struct CMapKeyHash {
-  size_t operator()(const KEY& k) const { return std::hash<KEY>()(k); }
+  size_t operator()(const KEY& k) const {
+    if constexpr (std::is_default_constructible_v<std::hash<KEY>>)
+      return std::hash<KEY>()(k);
+    else
+      return HashKey<ARG_KEY>(k);
+  }
 };
 
 template <class KEY, class ARG_KEY, class VALUE, class ARG_VALUE>
@@ -433,7 +446,7 @@ class CMap : public CObject {
     for (const CPair* p = other.head_; p; p = p->next) findOrAdd(p->key)->value = p->value;
   }
 
-  std::unordered_map<KEY, CPair*, CMapKeyHash<KEY>> index_;
+  std::unordered_map<KEY, CPair*, CMapKeyHash<KEY, ARG_KEY>> index_;
   CPair* head_ = nullptr;
   CPair* tail_ = nullptr;
 };

@@ -100,7 +100,7 @@ TEST(CStringFormat, NarrowFormatFlipsStringWidth) {
 }
 
 TEST(CStringFormat, FreeFunctionsAndBoundedPrintf) {
-  EXPECT_EQ(tarvel::format(L"%s=%d", L"x", 1), L"x=1");
+  EXPECT_EQ(tarvel::format(L"%s=%d", CString(L"x"), 1), L"x=1");
   wchar_t buf[8];
   EXPECT_EQ(swprintf_s(buf, L"%d", 1234567), 7);
   EXPECT_STREQ(buf, L"1234567");

@@ -303,3 +303,33 @@ TEST(CMapTest, PointerAndWordMaps) {
 }
 
 }  // namespace
+
+namespace {
+struct FloorKey {
+  int floor;
+  int kind;
+  bool operator==(const FloorKey& o) const { return floor == o.floor && kind == o.kind; }
+};
+}  // namespace
+
+template <>
+UINT AFXAPI HashKey<const FloorKey&>(const FloorKey& key) {
+  return static_cast<UINT>(key.floor * 31 + key.kind);
+}
+
+namespace {
+TEST(CMapTest, KeysHashedThroughHashKey) {
+  CMap<FloorKey, const FloorKey&, int, int> m;
+  for (int f = 0; f < 50; ++f)
+    for (int k = 0; k < 3; ++k) m[FloorKey{f, k}] = f * 10 + k;
+  EXPECT_EQ(m.GetCount(), 150);
+  int v = 0;
+  EXPECT_TRUE(m.Lookup(FloorKey{17, 2}, v));
+  EXPECT_EQ(v, 172);
+  EXPECT_FALSE(m.Lookup(FloorKey{17, 3}, v));
+  POSITION p = m.GetStartPosition();
+  FloorKey first{};
+  m.GetNextAssoc(p, first, v);
+  EXPECT_TRUE((first == FloorKey{0, 0}));
+}
+}  // namespace
