@@ -30,6 +30,12 @@
 #include "arx/db/AcDbEntity.h"
 #include "arx/ge/AcGe.h"
 
+#include <vector>
+
+namespace tarvel_db {
+struct Piece;
+}
+
 // A point this close to a curve is on it (drawing units).
 constexpr double kAcDbOnCurveTol = 1e-6;
 
@@ -89,4 +95,11 @@ class AcDbCurve : public AcDbEntity {
   Acad::ErrorStatus intersectWith(const AcDbEntity* ent, AcDb::Intersect intType, const AcGePlane& projPlane,
                                   AcGePoint3dArray& points, Adesk::GsMarker thisGsMarker = 0,
                                   Adesk::GsMarker otherGsMarker = 0) const override;
+
+ protected:
+  // The curve as exact pieces in world coordinates, in order of parameter.
+  // Every query above is answered from these; a derived curve gives its own.
+  virtual void getPieces(std::vector<tarvel_db::Piece>& pieces) const;
+  // A new curve of the same kind over [p0, p1] (p0 < p1), or null when the kind cannot be cut.
+  virtual AcDbCurve* subCurve(double p0, double p1) const { return nullptr; }
 };

@@ -141,6 +141,7 @@ class AcDbHostApplicationServices : public AcRxObject {
 
  private:
   friend struct AcDbDatabaseImpl;
+  friend class AcDbDatabase;
   mutable AcDbDatabase* working_ = nullptr;
   mutable AcDbDatabase* owned_ = nullptr;
 };

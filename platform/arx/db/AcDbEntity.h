@@ -33,7 +33,7 @@
 
 // Points closer than this are one intersection point, and curves closer than
 // this at a point touch there (drawing units).
-constexpr double kAcDbIntersectTol = 1e-9;
+constexpr double kAcDbIntersectTol = 1e-8;
 
 class AcDbEntity : public AcDbObject, public AcGiDrawable {
  public:

@@ -15,7 +15,6 @@
 // acutValueKindOf gives for that code. pushBackItem makes the next readItem
 // answer the same item again (once).
 #include <string>
-#include <variant>
 #include <vector>
 
 #include "arx/acutResbuf.h"
@@ -162,33 +161,21 @@ class AcDbDwgMemoryFiler : public AcDbDwgFiler {
   Acad::ErrorStatus writeAcDbHandle(const AcDbHandle& value) override;
 
  private:
-  enum class IdKind { kHardOwner, kSoftOwner, kHardPointer, kSoftPointer };
-  struct IdItem {
-    IdKind kind;
+  enum class Tag {
+    kBool, kInt8, kInt16, kInt32, kInt64, kUInt8, kUInt16, kUInt32, kUInt64, kDouble, kString, kBytes,
+    kPoint2d, kPoint3d, kVector2d, kVector3d, kHardOwner, kSoftOwner, kHardPointer, kSoftPointer, kHandle
+  };
+  struct Entry {
+    Tag tag = Tag::kBool;
+    Adesk::UInt64 bits = 0;  // integers and bools
+    double v[3] = {0, 0, 0};
+    std::wstring text;
+    std::vector<unsigned char> bytes;
     AcDbObjectId id;
   };
-  struct Vec2 {
-    double x, y;
-  };
-  struct Vec3 {
-    double x, y, z;
-    bool isVector;
-  };
-  struct Pt2 {
-    double x, y;
-    bool isVector;
-  };
-  typedef std::variant<bool, Adesk::Int64, Adesk::UInt64, double, std::wstring, std::vector<unsigned char>, Pt2, Vec3,
-                       IdItem, AcDbHandle>
-      Item;
-  // Integers keep their width in `width` so a read of another width fails.
-  struct Entry {
-    Item value;
-    int width;  // bytes of an integer item, 0 otherwise
-  };
-  template <class T>
-  const T* next(int width);
-  Acad::ErrorStatus readId(IdKind kind, AcDbObjectId* id);
+  // The next item when it has that tag; else the status becomes eFilerError and null.
+  const Entry* next(Tag tag);
+  Acad::ErrorStatus put(Entry e);
 
   std::vector<Entry> items_;
   size_t pos_ = 0;
@@ -208,8 +195,9 @@ class AcDbDxfFiler : public AcRxObject {
   virtual void resetFilerStatus() = 0;
   virtual AcDbDatabase* database() const { return nullptr; }
 
-  // Reading: the next item into `pItem` (its old string, if any, is freed
-  // first). eEndOfFile past the last item.
+  // Reading: the next item into `pItem`. Strings and binary chunks of the
+  // item stay owned by the filer (valid until the filer is destroyed); the
+  // caller does not free them. eEndOfFile past the last item.
   virtual Acad::ErrorStatus readItem(resbuf* pItem) = 0;
   Acad::ErrorStatus readResBuf(resbuf* pRb) { return readItem(pRb); }
   virtual Acad::ErrorStatus pushBackItem() = 0;

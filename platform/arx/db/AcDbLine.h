@@ -43,6 +43,10 @@ class AcDbLine : public AcDbCurve {
   Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
   Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
 
+ protected:
+  void getPieces(std::vector<tarvel_db::Piece>& pieces) const override;
+  AcDbCurve* subCurve(double p0, double p1) const override;
+
  private:
   AcGePoint3d start_;
   AcGePoint3d end_;
@@ -91,6 +95,10 @@ class AcDbArc : public AcDbCurve {
   Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
   Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
 
+ protected:
+  void getPieces(std::vector<tarvel_db::Piece>& pieces) const override;
+  AcDbCurve* subCurve(double p0, double p1) const override;
+
  private:
   AcGePoint3d center_;
   AcGeVector3d normal_ = AcGeVector3d::kZAxis;
@@ -130,6 +138,12 @@ class AcDbCircle : public AcDbCurve {
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
   Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
   Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
+  bool isClosed() const override { return true; }
+  bool isPeriodic() const override { return true; }
+
+ protected:
+  void getPieces(std::vector<tarvel_db::Piece>& pieces) const override;
+  AcDbCurve* subCurve(double p0, double p1) const override;
 
  private:
   AcGePoint3d center_;
@@ -181,6 +195,12 @@ class AcDbEllipse : public AcDbCurve {
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
   Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
   Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
+  bool isClosed() const override;
+  bool isPeriodic() const override { return isClosed(); }
+
+ protected:
+  void getPieces(std::vector<tarvel_db::Piece>& pieces) const override;
+  AcDbCurve* subCurve(double p0, double p1) const override;
 
  private:
   AcGePoint3d center_;

@@ -139,6 +139,7 @@ class AcDbObject : public AcRxObject {
 
  private:
   friend class AcDbDatabase;
+  friend class AcDbDictionary;
   friend struct AcDbDatabaseImpl;
   struct XDataGroup {
     std::wstring app;

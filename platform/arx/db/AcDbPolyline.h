@@ -140,6 +140,10 @@ class AcDbPolyline : public AcDbCurve {
   Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
   Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
 
+ protected:
+  void getPieces(std::vector<tarvel_db::Piece>& pieces) const override;
+  AcDbCurve* subCurve(double p0, double p1) const override;
+
  private:
   struct Vertex {
     AcGePoint2d pt;

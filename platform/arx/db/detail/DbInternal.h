@@ -1,0 +1,95 @@
+#pragma once
+// The database's record keeping (internal to platform/arx/db).
+#include <boost/geometry.hpp>
+#include <boost/geometry/geometries/box.hpp>
+#include <boost/geometry/geometries/point.hpp>
+#include <boost/geometry/index/rtree.hpp>
+#include <map>
+#include <memory>
+#include <set>
+#include <unordered_map>
+#include <vector>
+
+#include "arx/db/AcDbDatabase.h"
+#include "arx/db/AcDbObject.h"
+
+class AcDbEntity;
+
+// One per object id. Stubs outlive their database (detached: db and obj null).
+struct AcDbStub {
+  AcDbDatabase* db = nullptr;
+  AcDbObject* obj = nullptr;
+  Adesk::UInt64 handle = 0;
+  Adesk::UInt64 dbSerial = 0;
+};
+
+namespace bg = boost::geometry;
+namespace bgi = boost::geometry::index;
+
+struct AcDbDatabaseImpl {
+  typedef bg::model::point<double, 3, bg::cs::cartesian> BPoint;
+  typedef bg::model::box<BPoint> BBox;
+  typedef std::pair<BBox, size_t> RValue;  // box, model-space sequence number
+
+  explicit AcDbDatabaseImpl(AcDbDatabase* owner);
+  ~AcDbDatabaseImpl();
+
+  AcDbDatabase* self;
+  Adesk::UInt64 serial;
+  Adesk::UInt64 nextHandle = 1;
+  bool destroying = false;
+  std::vector<std::unique_ptr<AcDbStub>> stubs;
+  std::unordered_map<Adesk::UInt64, AcDbStub*> byHandle;
+  int openCount = 0;
+
+  AcDbObjectId blockTable, layerTable, linetypeTable, regAppTable, nod;
+  AcDbObjectId modelSpace, paperSpace, layer0, ltByBlock, ltByLayer, ltContinuous, clayer;
+
+  // Model-space index, one entry per entity ever appended (by sequence number).
+  struct MsEntry {
+    AcDbStub* stub = nullptr;
+    AcRxClass* cls = nullptr;
+    bool live = false;     // appended, not erased, not deleted
+    bool indexed = false;  // has a box in the rtree
+    BBox box;
+  };
+  std::vector<MsEntry> ms;
+  std::unordered_map<AcDbStub*, size_t> msSeq;
+  bgi::rtree<RValue, bgi::quadratic<16>> rtree;
+  std::map<AcRxClass*, std::set<size_t>> byClass;
+
+  AcDbStub* newStub(Adesk::UInt64 handle);
+  Acad::ErrorStatus add(AcDbObjectId& id, AcDbObject* obj, Adesk::UInt64 handle);
+  static AcDbDatabaseImpl* of(const AcDbObject* obj);
+
+  static Acad::ErrorStatus open(AcDbObject*& obj, AcDbObjectId id, AcDb::OpenMode mode, bool openErased,
+                                const AcRxClass* cls);
+  // Open-state transitions.
+  void opened() { ++openCount; }
+  void closed() { --openCount; }
+
+  // Model-space bookkeeping.
+  void msAppend(AcDbStub* stub);
+  void msRefresh(AcDbStub* stub);  // after a write open ends
+  void msErased(AcDbStub* stub, bool erasing);
+  void msForget(AcDbStub* stub);
+  void unindex(MsEntry& e, size_t seq);
+  void index(MsEntry& e, size_t seq);
+
+  // Object hooks.
+  void objectDeleted(AcDbObject* obj);
+  // Sets the erased flag of an object and of what it owns, keeping the index in step.
+  static void setErased(AcDbObject* obj, bool erasing);
+
+  // Symbol-table lookup without opening.
+  static AcDbObject* peek(AcDbObjectId id);
+  bool layerLocked(AcDbObjectId layerId) const;
+  bool appRegistered(const ACHAR* name) const;
+
+  static std::vector<std::unique_ptr<AcDbStub>>& graveyard();
+  // Every stub ever made (they are never freed), to check ads names.
+  static bool isKnownStub(const AcDbStub* stub);
+};
+
+// Case-insensitive comparison of names (symbol tables, dictionaries).
+bool tarvelNamesEqual(const ACHAR* a, const ACHAR* b);
