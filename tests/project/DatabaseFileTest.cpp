@@ -1,6 +1,7 @@
 // Opening project files: new files are seeded, saved data survives a reopen,
 // foreign and damaged files are refused untouched, old schemas are migrated.
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include "ProjectTestSupport.h"
 #include "project/AccessProject.h"
@@ -161,6 +162,20 @@ TEST_F(ProjectFiles, PathsThatCannotHoldAProjectAreRefused) {
     EXPECT_FALSE(CProjectDatabase::IsOpen());
   }
   EXPECT_FALSE(fs::exists(dir_ / "no"));
+}
+
+TEST_F(ProjectFiles, AWriteProtectedProjectIsRefused) {
+  if (geteuid() == 0) GTEST_SKIP() << "write protection does not hold for the superuser";
+  fs::path p = file("locked.sqlite");
+  std::wstring error;
+  ASSERT_TRUE(CProjectDatabase::OpenFile(wpath(p), error));
+  CProjectDatabase::Close();
+  fs::permissions(p, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  std::string before = readBytes(p);
+  EXPECT_FALSE(CProjectDatabase::OpenFile(wpath(p), error));
+  EXPECT_NE(tarvel::toUtf8(error).find("read-only"), std::string::npos) << tarvel::toUtf8(error);
+  EXPECT_EQ(readBytes(p), before);
+  fs::permissions(p, fs::perms::owner_all);
 }
 
 TEST_F(ProjectFiles, AFirstVersionProjectIsMigratedWithItsData) {

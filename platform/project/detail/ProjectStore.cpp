@@ -208,6 +208,10 @@ std::unique_ptr<ProjectStore> ProjectStore::openFile(const std::wstring& path) {
     } catch (const SqlError& e) {
       throw StoreError(L"cannot open the project file " + describe(p) + L" for writing: " + fromUtf8(e.what()));
     }
+    // SQLite falls back to reading only when the file is write-protected;
+    // a project the session cannot write to is refused at once.
+    if (sqlite3_db_readonly(db->handle(), "main") == 1)
+      throw StoreError(L"the project file " + describe(p) + L" is read-only");
     if (version < sql::kSchemaVersion) {
       try {
         migrate(*db, version, sql::kSchemaVersion);
