@@ -1,0 +1,5 @@
+#include "operations/GenCommandSelectTarvel.h"
+
+IMPLEMENT_DYNCREATE(CGenCommandSelectTarvel, CGenCommandSelect)
+
+CGenCommandSelectTarvel::~CGenCommandSelectTarvel() = default;

@@ -1,0 +1,5 @@
+#include "operations/SelectTarvel.h"
+
+IMPLEMENT_DYNCREATE(CSelectTarvel, CSelect)
+
+CSelectTarvel::~CSelectTarvel() = default;

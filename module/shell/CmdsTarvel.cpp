@@ -1,0 +1,106 @@
+#include "shell/CmdsTarvel.h"
+
+#include "arx/acutads.h"
+#include "base/arxbase/KwFunCad.h"
+#include "common/ModuleSingleton.h"
+#include "mfc/afx.h"
+
+namespace {
+// Bodies that are not built yet say so on the command line, naming the
+// operation, so a user (and a test) sees which body the command reached.
+void ReportNotAvailable(const wchar_t* operation) {
+  acutPrintf(L"\n命令尚未提供：CCmdsTarvel::%s", operation);
+}
+}  // namespace
+
+CCmdsTarvel* CCmdsTarvel::Instance() { return GetOrCreateModuleSingleton<CCmdsTarvel>(); }
+
+CCmdsTarvel::~CCmdsTarvel() = default;
+
+void DeleteCmdsTarvel() { DeleteModuleSingleton<CCmdsTarvel>(); }
+
+void CCmdsTarvel::Cmd_DrawLineComFree(int variant) {
+  ReportNotAvailable(variant == 0 ? L"Cmd_DrawLineComFree(0)" : L"Cmd_DrawLineComFree(1)");
+}
+void CCmdsTarvel::Cmd_DrawStepFree() { Cmd_DrawLineComFree(0); }
+void CCmdsTarvel::Cmd_DrawPDFree() { Cmd_DrawLineComFree(0); }
+void CCmdsTarvel::Cmd_DrawHJD() { ReportNotAvailable(L"Cmd_DrawHJD"); }
+void CCmdsTarvel::Cmd_DrawRailingBoardFree() { ReportNotAvailable(L"Cmd_DrawRailingBoardFree"); }
+void CCmdsTarvel::Cmd_DrawDotCom() { ReportNotAvailable(L"Cmd_DrawDotCom"); }
+void CCmdsTarvel::Cmd_DrawAreaComFree() { ReportNotAvailable(L"Cmd_DrawAreaComFree"); }
+void CCmdsTarvel::Cmd_DrawWellFree() { ReportNotAvailable(L"Cmd_DrawWellFree"); }
+void CCmdsTarvel::Cmd_DrawAreaComRect() { ReportNotAvailable(L"Cmd_DrawAreaComRect"); }
+void CCmdsTarvel::Cmd_DrawAreaComRing() { ReportNotAvailable(L"Cmd_DrawAreaComRing"); }
+void CCmdsTarvel::Cmd_DrawAreaComEllipseRing() { ReportNotAvailable(L"Cmd_DrawAreaComEllipseRing"); }
+void CCmdsTarvel::Cmd_DrawPD() { ReportNotAvailable(L"Cmd_DrawPD"); }
+void CCmdsTarvel::Cmd_DrawStep() { ReportNotAvailable(L"Cmd_DrawStep"); }
+void CCmdsTarvel::Cmd_DrawOuterCom() { ReportNotAvailable(L"Cmd_DrawOuterCom"); }
+void CCmdsTarvel::Cmd_DrawOuterComFree() { ReportNotAvailable(L"Cmd_DrawOuterComFree"); }
+void CCmdsTarvel::Cmd_DrawWellAuto() { ReportNotAvailable(L"Cmd_DrawWellAuto"); }
+void CCmdsTarvel::Cmd_AutoBuildSS() { ReportNotAvailable(L"Cmd_AutoBuildSS"); }
+void CCmdsTarvel::Cmd_DrawRailingBoardByAxis() { ReportNotAvailable(L"Cmd_DrawRailingBoardByAxis"); }
+void CCmdsTarvel::Cmd_DrawRailingBoardByLine() { ReportNotAvailable(L"Cmd_DrawRailingBoardByLine"); }
+void CCmdsTarvel::Cmd_DrawRailingByLine() { ReportNotAvailable(L"Cmd_DrawRailingByLine"); }
+void CCmdsTarvel::Cmd_DrawOuterWallNodeByLine() { ReportNotAvailable(L"Cmd_DrawOuterWallNodeByLine"); }
+int CCmdsTarvel::Cmd_BreakSS() {
+  ReportNotAvailable(L"Cmd_BreakSS");
+  return RTERROR;
+}
+
+void CCmdsTarvel::Cmd_DrawPit(int shape) {
+  static const wchar_t* const kNames[] = {L"Cmd_DrawPit(0)", L"Cmd_DrawPit(1)", L"Cmd_DrawPit(2)",
+                                          L"Cmd_DrawPit(3)"};
+  ReportNotAvailable(shape >= 0 && shape <= 3 ? kNames[shape] : L"Cmd_DrawPit");
+}
+
+void CCmdsTarvel::Cmd_DrawBuildAreaAuto() { ReportNotAvailable(L"Cmd_DrawBuildAreaAuto"); }
+void CCmdsTarvel::Cmd_DrawBuildAreaFree() { ReportNotAvailable(L"Cmd_DrawBuildAreaFree"); }
+void CCmdsTarvel::Cmd_DrawBuildAreaRect() { ReportNotAvailable(L"Cmd_DrawBuildAreaRect"); }
+void CCmdsTarvel::Cmd_BuildAreaByElevation() { ReportNotAvailable(L"Cmd_BuildAreaByElevation"); }
+void CCmdsTarvel::Cmd_CalBuildArea() { ReportNotAvailable(L"Cmd_CalBuildArea"); }
+void CCmdsTarvel::Cmd_SetOCAreaCoef() { ReportNotAvailable(L"Cmd_SetOCAreaCoef"); }
+
+// Asks for three points and uses none of them.
+void CCmdsTarvel::Cmd_Test() {
+  AcGePoint3d pt;
+  for (int i = 0; i < 3; ++i) KwFun::cad::KwAcedGetPoint(pt, CString(L"test1"));
+}
+
+void CCmdsTarvel::Cmd_DrawSGDFree() { ReportNotAvailable(L"Cmd_DrawSGDFree"); }
+void CCmdsTarvel::Cmd_DrawSGDRect() { ReportNotAvailable(L"Cmd_DrawSGDRect"); }
+void CCmdsTarvel::Cmd_AutoBuildSGD() { ReportNotAvailable(L"Cmd_AutoBuildSGD"); }
+void CCmdsTarvel::Cmd_ShowSGDOrder() { ReportNotAvailable(L"Cmd_ShowSGDOrder"); }
+void CCmdsTarvel::Cmd_AssignSGDZone() { ReportNotAvailable(L"Cmd_AssignSGDZone"); }
+void CCmdsTarvel::Cmd_SetSGDCategory() { ReportNotAvailable(L"Cmd_SetSGDCategory"); }
+int CCmdsTarvel::IsMultiStoreyFloor() {
+  ReportNotAvailable(L"IsMultiStoreyFloor");
+  return 0;
+}
+
+void CCmdsTarvel::Cmd_ChangeDirection() { ReportNotAvailable(L"Cmd_ChangeDirection"); }
+void CCmdsTarvel::Cmd_SlopeRailing() { ReportNotAvailable(L"Cmd_SlopeRailing"); }
+void CCmdsTarvel::Cmd_SlopeOuterWallNode() { ReportNotAvailable(L"Cmd_SlopeOuterWallNode"); }
+void CCmdsTarvel::Cmd_SlopeTY() { ReportNotAvailable(L"Cmd_SlopeTY"); }
+void CCmdsTarvel::Cmd_DrawYtypzsRect() { ReportNotAvailable(L"Cmd_DrawYtypzsRect"); }
+void CCmdsTarvel::Cmd_DrawYtypzsBySelLine() { ReportNotAvailable(L"Cmd_DrawYtypzsBySelLine"); }
+void CCmdsTarvel::Cmd_BuildYtypzsByBeam() { ReportNotAvailable(L"Cmd_BuildYtypzsByBeam"); }
+void CCmdsTarvel::Cmd_BuildYtypzsByBeamSpan() { ReportNotAvailable(L"Cmd_BuildYtypzsByBeamSpan"); }
+void CCmdsTarvel::Cmd_BuildYtypzsBySlab() { ReportNotAvailable(L"Cmd_BuildYtypzsBySlab"); }
+void CCmdsTarvel::Cmd_DrawYaDingOnWall() { ReportNotAvailable(L"Cmd_DrawYaDingOnWall"); }
+void CCmdsTarvel::Cmd_DrawYaDingOnRailingBoard() { ReportNotAvailable(L"Cmd_DrawYaDingOnRailingBoard"); }
+void CCmdsTarvel::Cmd_DrawYaDingBySelLine() { ReportNotAvailable(L"Cmd_DrawYaDingBySelLine"); }
+void CCmdsTarvel::Cmd_RaisePSGWithMtjcTop() { ReportNotAvailable(L"Cmd_RaisePSGWithMtjcTop"); }
+
+void CCmdsTarvel::Cmd_DrawPSGBySelLine() { ReportNotAvailable(L"Cmd_DrawPSGBySelLine"); }
+void CCmdsTarvel::Cmd_DrawSSBySelLine() { ReportNotAvailable(L"Cmd_DrawSSBySelLine"); }
+void CCmdsTarvel::Cmd_DrawTYBySelLine() { ReportNotAvailable(L"Cmd_DrawTYBySelLine"); }
+void CCmdsTarvel::Cmd_DrawOuterWallNodeBySelLine() { ReportNotAvailable(L"Cmd_DrawOuterWallNodeBySelLine"); }
+void CCmdsTarvel::Cmd_DrawBySelLineStub() { ReportNotAvailable(L"Cmd_DrawBySelLineStub"); }
+void CCmdsTarvel::Cmd_DrawBySelLineStub2() { ReportNotAvailable(L"Cmd_DrawBySelLineStub2"); }
+void CCmdsTarvel::Cmd_DrawDotCom2() { Cmd_DrawDotCom(); }
+void CCmdsTarvel::Cmd_DrawDotCom3() { Cmd_DrawDotCom(); }
+void CCmdsTarvel::Cmd_DrawLineComFree2() { Cmd_DrawLineComFree(0); }
+void CCmdsTarvel::Cmd_DrawAreaComFree2() { Cmd_DrawAreaComFree(); }
+void CCmdsTarvel::Cmd_DrawAreaComFree3() { Cmd_DrawAreaComFree(); }
+void CCmdsTarvel::Cmd_DrawYaDingBySelLine2() { ReportNotAvailable(L"Cmd_DrawYaDingBySelLine2"); }
+void CCmdsTarvel::Cmd_Empty() {}

@@ -1,0 +1,85 @@
+#pragma once
+// The command layer: one member per command body. The command callbacks get the
+// singleton and call one of these; each body asks the user through the
+// interaction layer and builds components through the component logic.
+class CCmdsTarvel {
+ public:
+  CCmdsTarvel() = default;
+  static CCmdsTarvel* Instance();
+  virtual ~CCmdsTarvel();
+
+  // Placement loops.
+  void Cmd_DrawLineComFree(int variant);
+  void Cmd_DrawStepFree();
+  void Cmd_DrawPDFree();
+  void Cmd_DrawHJD();
+  void Cmd_DrawRailingBoardFree();
+  void Cmd_DrawDotCom();
+  void Cmd_DrawAreaComFree();
+  void Cmd_DrawWellFree();
+  void Cmd_DrawAreaComRect();
+  void Cmd_DrawAreaComRing();
+  void Cmd_DrawAreaComEllipseRing();
+  void Cmd_DrawPD();
+  void Cmd_DrawStep();
+  void Cmd_DrawOuterCom();
+  void Cmd_DrawOuterComFree();
+  void Cmd_DrawWellAuto();
+  void Cmd_AutoBuildSS();
+  void Cmd_DrawRailingBoardByAxis();
+  void Cmd_DrawRailingBoardByLine();
+  void Cmd_DrawRailingByLine();
+  void Cmd_DrawOuterWallNodeByLine();
+  int Cmd_BreakSS();
+
+  // Pits.
+  void Cmd_DrawPit(int shape);
+
+  // Areas, segments and settings.
+  void Cmd_DrawBuildAreaAuto();
+  void Cmd_DrawBuildAreaFree();
+  void Cmd_DrawBuildAreaRect();
+  void Cmd_BuildAreaByElevation();
+  void Cmd_CalBuildArea();
+  void Cmd_SetOCAreaCoef();
+  void Cmd_Test();
+  void Cmd_DrawSGDFree();
+  void Cmd_DrawSGDRect();
+  void Cmd_AutoBuildSGD();
+  void Cmd_ShowSGDOrder();
+  void Cmd_AssignSGDZone();
+  void Cmd_SetSGDCategory();
+  int IsMultiStoreyFloor();
+
+  // Derived and changed components.
+  void Cmd_ChangeDirection();
+  void Cmd_SlopeRailing();
+  void Cmd_SlopeOuterWallNode();
+  void Cmd_SlopeTY();
+  void Cmd_DrawYtypzsRect();
+  void Cmd_DrawYtypzsBySelLine();
+  void Cmd_BuildYtypzsByBeam();
+  void Cmd_BuildYtypzsByBeamSpan();
+  void Cmd_BuildYtypzsBySlab();
+  void Cmd_DrawYaDingOnWall();
+  void Cmd_DrawYaDingOnRailingBoard();
+  void Cmd_DrawYaDingBySelLine();
+  void Cmd_RaisePSGWithMtjcTop();
+
+  // Bodies that no registered command reaches.
+  void Cmd_DrawPSGBySelLine();
+  void Cmd_DrawSSBySelLine();
+  void Cmd_DrawTYBySelLine();
+  void Cmd_DrawOuterWallNodeBySelLine();
+  void Cmd_DrawBySelLineStub();
+  void Cmd_DrawBySelLineStub2();
+  void Cmd_DrawDotCom2();
+  void Cmd_DrawDotCom3();
+  void Cmd_DrawLineComFree2();
+  void Cmd_DrawAreaComFree2();
+  void Cmd_DrawAreaComFree3();
+  void Cmd_DrawYaDingBySelLine2();
+  void Cmd_Empty();
+};
+
+void DeleteCmdsTarvel();
