@@ -1,6 +1,7 @@
 #include <functional>
 #include <stdexcept>
 
+#include "arx/db/AcDbPolyline.h"
 #include "arx/gi/AcGiRecordingWorldDraw.h"
 #include "ge/ge_test_util.h"
 
@@ -244,6 +245,41 @@ TEST(AcGiRecordingWorldDraw, ColourLayerAndLineTypeTraits) {
   EXPECT_EQ(stamped.trueColor.rgb(), AcCmEntityColor(10, 20, 30).rgb());
   EXPECT_EQ(stamped.layerId, layer);
   EXPECT_EQ(stamped.lineTypeId, lineType);
+}
+
+TEST(AcGiRecordingWorldDraw, PolylineEntitiesDrawTheirVerticesNested) {
+  AcDbPolyline outline;
+  outline.addVertexAt(0, AcGePoint2d(0, 0), 0.0, 50.0, 50.0);
+  outline.addVertexAt(1, AcGePoint2d(1000, 0), 1.0, 0.0, 0.0);
+  outline.addVertexAt(2, AcGePoint2d(1000, 500));
+  outline.setClosed(true);
+  ASSERT_EQ(outline.setColorIndex(4), Acad::eOk);
+  AcGiRecordingWorldDraw rec;
+  Scripted preview([&](AcGiWorldDraw* wd) {
+    wd->geometry().draw(&outline);
+    return Adesk::kTrue;
+  });
+  EXPECT_TRUE(rec.run(&preview));
+  const auto plines = rec.primitivesOfKind(AcGiPrimitive::kPline);
+  ASSERT_EQ(plines.size(), 1u);
+  const AcGiPrimitive& p = plines[0];
+  ASSERT_EQ(p.points.size(), 3u);
+  EXPECT_TRUE(Near(p.points[1], AcGePoint3d(1000, 0, 0)));
+  EXPECT_EQ(p.bulges, (std::vector<double>{0.0, 1.0, 0.0}));
+  EXPECT_EQ(p.startWidths, (std::vector<double>{50.0, 0.0, 0.0}));
+  EXPECT_TRUE(p.closed);
+  EXPECT_EQ(p.depth, 1);
+  EXPECT_EQ(p.drawable, static_cast<const AcGiDrawable*>(&outline));
+  EXPECT_EQ(p.traits.color, 4) << "the entity sets its colour before drawing";
+
+  AcDbPolyline empty;
+  rec.clear();
+  rec.run(&empty);
+  EXPECT_TRUE(rec.primitives().empty());
+  EXPECT_EQ(rec.refusedCount(), 1) << "an empty polyline has nothing to draw";
+  EXPECT_TRUE(rec.geometry().pline(outline, 3)) << "no segment starts at vertex 3";
+  EXPECT_FALSE(rec.geometry().pline(outline, 2, 1));
+  EXPECT_EQ(rec.primitives().back().fromIndex, 2u);
 }
 
 TEST(AcGiRecordingWorldDraw, ContextSettings) {

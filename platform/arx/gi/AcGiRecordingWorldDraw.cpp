@@ -176,7 +176,7 @@ struct Core {
   Adesk::Boolean pline(const AcDbPolyline& pl, Adesk::UInt32 from, Adesk::UInt32 segs) {
     const AcGiRecordingWorldDraw::PlineReader& reader = plineReader();
     AcGiRecordingWorldDraw::PlineData data;
-    if (!reader || !reader(pl, data)) return refuse();
+    if (!reader || !reader(pl, data) || data.points.empty() || from >= data.points.size()) return refuse();
     AcGiPrimitive& p = add(AcGiPrimitive::kPline);
     p.points = std::move(data.points);
     p.bulges = std::move(data.bulges);

@@ -15,7 +15,8 @@
 //
 // The pline primitive stores the polyline's vertices, bulges and widths
 // through a hook the drawing database registers (setPlineReader); without
-// one it is refused.
+// one, for a polyline without vertices, or for a first segment past the last
+// vertex, it is refused.
 #include <functional>
 #include <memory>
 #include <string>
