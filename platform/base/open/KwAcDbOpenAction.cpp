@@ -24,6 +24,21 @@ int CKwAcDbOpenAction::OpenObject(AcDbObject*& object, AcDbObjectId id, AcDb::Op
   return 0;
 }
 
+int CKwAcDbOpenAction::OpenEntity(AcDbEntity*& entity, AcDbObjectId id, AcDb::OpenMode mode, bool openErased,
+                                  const CString& file, int line) {
+  AcDbObject* object = nullptr;
+  int status = OpenObject(object, id, mode, openErased, file, line);
+  if (status != 0) return status;
+  AcDbEntity* asEntity = AcDbEntity::cast(object);
+  if (!asEntity) {
+    CloseAction();
+    lastFailure() = {file, line, static_cast<int>(Acad::eNotAnEntity)};
+    return Acad::eNotAnEntity;
+  }
+  entity = asEntity;
+  return 0;
+}
+
 void CKwAcDbOpenAction::CloseAction() {
   if (m_object) {
     m_object->close();

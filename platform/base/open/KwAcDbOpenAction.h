@@ -6,6 +6,7 @@
 // open is kept (LastFailure) with them, so a test or a log can say which call
 // failed and why.
 #include "arx/db/AcDbDatabase.h"
+#include "arx/db/AcDbEntity.h"
 #include "arx/db/AcDbObject.h"
 #include "mfc/afx.h"
 
@@ -19,6 +20,9 @@ class CKwAcDbOpenAction {
   // Closes what is held, then opens `id`. 0 with `object` set, or the open's
   // status with nothing held and `object` unchanged.
   int OpenObject(AcDbObject*& object, AcDbObjectId id, AcDb::OpenMode mode, bool openErased, const CString& file,
+                 int line);
+  // The same for an entity: eNotAnEntity (nothing held) when the object is none.
+  int OpenEntity(AcDbEntity*& entity, AcDbObjectId id, AcDb::OpenMode mode, bool openErased, const CString& file,
                  int line);
   // Closes the held object; nothing when none is held.
   void CloseAction();
