@@ -349,7 +349,10 @@ TEST_F(Input, QuotedCommandRunsTransparentlyInsideAPrompt) {
 
 TEST_F(Input, AlertPromptAndDisplay) {
   EXPECT_EQ(acedAlert(L"构件重复"), RTNORM);
-  EXPECT_EQ(texts(TranscriptKind::MessageBox), (std::vector<std::wstring>{L"构件重复"}));
+  auto boxes = texts(TranscriptKind::MessageBox);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_NE(boxes[0].find(L"\"tarvel\""), std::wstring::npos) << tarvel::toUtf8(boxes[0]);
+  EXPECT_NE(boxes[0].find(L"构件重复"), std::wstring::npos);
   EXPECT_EQ(acedPrompt(L"\nSome text"), RTNORM);
   EXPECT_EQ(texts(TranscriptKind::Print), (std::vector<std::wstring>{L"\nSome text"}));
   int before = tarvel::updateDisplayCount();

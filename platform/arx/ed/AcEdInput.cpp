@@ -8,6 +8,7 @@
 #include "arx/ed/AcEdCommandStack.h"
 #include "arx/ed/KeywordList.h"
 #include "arx/ed/acedads.h"
+#include "mfc/dialogs/WinUser.h"
 #include "mfc/io/HostIO.h"
 
 namespace {
@@ -425,7 +426,9 @@ int acedGetInput(ACHAR* str, size_t bufsize) {
 }
 
 int acedAlert(const ACHAR* string) {
-  say(TranscriptKind::MessageBox, string ? string : L"");
+  // The host's alert is a plain message box with an OK button; it is shown
+  // (and recorded, and answered) like every other box of the process.
+  MessageBoxW(nullptr, string ? string : L"", L"tarvel", MB_OK | MB_ICONEXCLAMATION);
   return RTNORM;
 }
 

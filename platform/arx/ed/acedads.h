@@ -83,7 +83,8 @@ int acedGetInput(ACHAR (&str)[N]) {
   return acedGetInput(str, N);
 }
 
-// A message box with the text (recorded as a MessageBox entry); RTNORM.
+// An OK message box with the text, captioned "tarvel" (recorded as every
+// message box is; a queued @msgbox IDOK answers it); RTNORM.
 int acedAlert(const ACHAR* string);
 // Text on the command line (a Print entry); RTNORM.
 int acedPrompt(const ACHAR* str);
