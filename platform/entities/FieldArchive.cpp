@@ -1,0 +1,361 @@
+#include "entities/FieldArchive.h"
+
+#include <cstring>
+
+#include "arx/db/AcDbDatabase.h"
+
+namespace tarvel::entities {
+
+void FieldArchive::integer(int code, int& v) {
+  Adesk::Int32 x = v;
+  i32(code, x);
+  if (reading() && ok()) v = x;
+}
+
+void FieldArchive::flag(int code, int& v) {
+  bool b = v != 0;
+  boolean(code, b);
+  if (reading() && ok()) v = b ? 1 : 0;
+}
+
+void FieldArchive::reals(int countCode, int code, AcGeDoubleArray& v) {
+  Adesk::Int32 n = v.length();
+  i32(countCode, n);
+  if (!ok()) return;
+  if (reading()) {
+    if (n < 0) {
+      fail(Acad::eInvalidInput);
+      return;
+    }
+    AcGeDoubleArray read;
+    for (Adesk::Int32 i = 0; i < n && ok(); ++i) {
+      double d = 0.0;
+      real(code, d);
+      read.append(d);
+    }
+    if (ok()) v = read;
+  } else {
+    for (int i = 0; i < v.length(); ++i) real(code, v[i]);
+  }
+}
+
+void FieldArchive::points(int countCode, int code, AcGePoint3dArray& v) {
+  Adesk::Int32 n = v.length();
+  i32(countCode, n);
+  if (!ok()) return;
+  if (reading()) {
+    if (n < 0) {
+      fail(Acad::eInvalidInput);
+      return;
+    }
+    AcGePoint3dArray read;
+    for (Adesk::Int32 i = 0; i < n && ok(); ++i) {
+      AcGePoint3d p;
+      point3d(code, p);
+      read.append(p);
+    }
+    if (ok()) v = read;
+  } else {
+    for (int i = 0; i < v.length(); ++i) point3d(code, v[i]);
+  }
+}
+
+void FieldArchive::ids(int countCode, int code, AcDbObjectIdArray& v) {
+  Adesk::Int32 n = v.length();
+  i32(countCode, n);
+  if (!ok()) return;
+  if (reading()) {
+    if (n < 0) {
+      fail(Acad::eInvalidInput);
+      return;
+    }
+    AcDbObjectIdArray read;
+    for (Adesk::Int32 i = 0; i < n && ok(); ++i) {
+      AcDbObjectId x;
+      id(code, x);
+      read.append(x);
+    }
+    if (ok()) v = read;
+  } else {
+    for (int i = 0; i < v.length(); ++i) id(code, v[i]);
+  }
+}
+
+void FieldArchive::poly(AcDbPolyline& v) {
+  Adesk::Int32 n = static_cast<Adesk::Int32>(v.numVerts());
+  i32(90, n);
+  bool closed = v.isClosed();
+  boolean(290, closed);
+  double elevation = v.elevation();
+  real(38, elevation);
+  AcGeVector3d normal = v.normal();
+  vector3d(210, normal);
+  if (!ok()) return;
+  if (reading()) {
+    if (n < 0) {
+      fail(Acad::eInvalidInput);
+      return;
+    }
+    AcDbPolyline read;
+    for (Adesk::Int32 i = 0; i < n && ok(); ++i) {
+      AcGePoint3d p;
+      double bulge = 0.0, sw = 0.0, ew = 0.0;
+      point3d(10, p);
+      real(42, bulge);
+      real(40, sw);
+      real(41, ew);
+      if (ok()) read.addVertexAt(static_cast<unsigned int>(i), AcGePoint2d(p.x, p.y), bulge, sw, ew);
+    }
+    if (!ok()) return;
+    read.setClosed(closed);
+    read.setElevation(elevation);
+    if (!normal.isZeroLength()) read.setNormal(normal);
+    // Only the geometry is taken: the target keeps its own identity.
+    v.reset(false, 0);
+    for (unsigned int i = 0; i < read.numVerts(); ++i) {
+      AcGePoint2d p;
+      double bulge = 0.0, sw = 0.0, ew = 0.0;
+      read.getPointAt(i, p);
+      read.getBulgeAt(i, bulge);
+      read.getWidthsAt(i, sw, ew);
+      v.addVertexAt(i, p, bulge, sw, ew);
+    }
+    v.setClosed(closed);
+    v.setElevation(elevation);
+    if (!normal.isZeroLength()) v.setNormal(normal);
+  } else {
+    for (unsigned int i = 0; i < v.numVerts(); ++i) {
+      AcGePoint2d p2;
+      double bulge = 0.0, sw = 0.0, ew = 0.0;
+      v.getPointAt(i, p2);
+      v.getBulgeAt(i, bulge);
+      v.getWidthsAt(i, sw, ew);
+      AcGePoint3d p(p2.x, p2.y, 0.0);
+      point3d(10, p);
+      real(42, bulge);
+      real(40, sw);
+      real(41, ew);
+    }
+  }
+}
+
+// ---------------------------------------------------------------------------
+
+DwgArchive::DwgArchive(AcDbDwgFiler* filer, bool reading) : f_(filer), reading_(reading) {
+  if (f_ == nullptr) fail(Acad::eNullObjectPointer);
+}
+
+void DwgArchive::i16(int, Adesk::Int16& v) {
+  if (!ok()) return;
+  if (reading_) {
+    Adesk::Int16 x = 0;
+    check(f_->readInt16(&x));
+    if (ok()) v = x;
+  } else {
+    check(f_->writeInt16(v));
+  }
+}
+
+void DwgArchive::i32(int, Adesk::Int32& v) {
+  if (!ok()) return;
+  if (reading_) {
+    Adesk::Int32 x = 0;
+    check(f_->readInt32(&x));
+    if (ok()) v = x;
+  } else {
+    check(f_->writeInt32(v));
+  }
+}
+
+void DwgArchive::real(int, double& v) {
+  if (!ok()) return;
+  if (reading_) {
+    double x = 0.0;
+    check(f_->readDouble(&x));
+    if (ok()) v = x;
+  } else {
+    check(f_->writeDouble(v));
+  }
+}
+
+void DwgArchive::boolean(int, bool& v) {
+  if (!ok()) return;
+  if (reading_) {
+    bool x = false;
+    check(f_->readBool(&x));
+    if (ok()) v = x;
+  } else {
+    check(f_->writeBool(v));
+  }
+}
+
+void DwgArchive::point3d(int, AcGePoint3d& v) {
+  if (!ok()) return;
+  if (reading_) {
+    AcGePoint3d x;
+    check(f_->readPoint3d(&x));
+    if (ok()) v = x;
+  } else {
+    check(f_->writePoint3d(v));
+  }
+}
+
+void DwgArchive::vector3d(int, AcGeVector3d& v) {
+  if (!ok()) return;
+  if (reading_) {
+    AcGeVector3d x;
+    check(f_->readVector3d(&x));
+    if (ok()) v = x;
+  } else {
+    check(f_->writeVector3d(v));
+  }
+}
+
+void DwgArchive::text(int, CString& v) {
+  if (!ok()) return;
+  if (reading_) {
+    std::wstring x;
+    check(f_->readString(x));
+    if (ok()) v = CString(x.c_str());
+  } else {
+    check(f_->writeString(static_cast<const ACHAR*>(v)));
+  }
+}
+
+void DwgArchive::id(int, AcDbObjectId& v) {
+  if (!ok()) return;
+  if (reading_) {
+    AcDbSoftPointerId x;
+    check(f_->readSoftPointerId(&x));
+    if (ok()) v = x;
+  } else {
+    check(f_->writeSoftPointerId(AcDbSoftPointerId(v)));
+  }
+}
+
+// ---------------------------------------------------------------------------
+
+DxfArchive::DxfArchive(AcDbDxfFiler* filer, bool reading) : f_(filer), reading_(reading) {
+  if (f_ == nullptr) fail(Acad::eNullObjectPointer);
+}
+
+bool DxfArchive::next(int code, resbuf& rb) {
+  if (!ok()) return false;
+  std::memset(&rb, 0, sizeof(rb));
+  Acad::ErrorStatus es = f_->readItem(&rb);
+  if (es != Acad::eOk) {
+    fail(es);
+    return false;
+  }
+  if (rb.restype != code) {
+    f_->pushBackItem();
+    if (acutValueKindOf(rb.restype) == AcutValueKind::kString) acutDelString(rb.resval.rstring);
+    fail(Acad::eBadDxfSequence);
+    return false;
+  }
+  return true;
+}
+
+void DxfArchive::marker(const ACHAR* className) {
+  if (!ok()) return;
+  if (!reading_) {
+    check(f_->writeSubclassMarker(className));
+    return;
+  }
+  resbuf rb;
+  if (!next(AcDb::kDxfSubclass, rb)) return;
+  bool same = rb.resval.rstring != nullptr && std::wcscmp(rb.resval.rstring, className) == 0;
+  acutDelString(rb.resval.rstring);
+  if (!same) fail(Acad::eBadDxfSequence);
+}
+
+void DxfArchive::i16(int code, Adesk::Int16& v) {
+  if (!ok()) return;
+  if (!reading_) {
+    check(f_->writeInt16(static_cast<AcDb::DxfCode>(code), v));
+    return;
+  }
+  resbuf rb;
+  if (next(code, rb)) v = rb.resval.rint;
+}
+
+void DxfArchive::i32(int code, Adesk::Int32& v) {
+  if (!ok()) return;
+  if (!reading_) {
+    check(f_->writeInt32(static_cast<AcDb::DxfCode>(code), v));
+    return;
+  }
+  resbuf rb;
+  if (next(code, rb)) v = rb.resval.rlong;
+}
+
+void DxfArchive::real(int code, double& v) {
+  if (!ok()) return;
+  if (!reading_) {
+    check(f_->writeDouble(static_cast<AcDb::DxfCode>(code), v));
+    return;
+  }
+  resbuf rb;
+  if (next(code, rb)) v = rb.resval.rreal;
+}
+
+void DxfArchive::boolean(int code, bool& v) {
+  if (!ok()) return;
+  if (!reading_) {
+    check(f_->writeBool(static_cast<AcDb::DxfCode>(code), v));
+    return;
+  }
+  resbuf rb;
+  if (next(code, rb)) v = rb.resval.rint != 0;
+}
+
+void DxfArchive::point3d(int code, AcGePoint3d& v) {
+  if (!ok()) return;
+  if (!reading_) {
+    check(f_->writePoint3d(static_cast<AcDb::DxfCode>(code), v));
+    return;
+  }
+  resbuf rb;
+  if (next(code, rb)) v.set(rb.resval.rpoint[0], rb.resval.rpoint[1], rb.resval.rpoint[2]);
+}
+
+void DxfArchive::vector3d(int code, AcGeVector3d& v) {
+  if (!ok()) return;
+  if (!reading_) {
+    check(f_->writeVector3d(static_cast<AcDb::DxfCode>(code), v));
+    return;
+  }
+  resbuf rb;
+  if (next(code, rb)) v.set(rb.resval.rpoint[0], rb.resval.rpoint[1], rb.resval.rpoint[2]);
+}
+
+void DxfArchive::text(int code, CString& v) {
+  if (!ok()) return;
+  if (!reading_) {
+    check(f_->writeString(static_cast<AcDb::DxfCode>(code), static_cast<const ACHAR*>(v)));
+    return;
+  }
+  resbuf rb;
+  if (next(code, rb)) {
+    v = CString(rb.resval.rstring ? rb.resval.rstring : L"");
+    acutDelString(rb.resval.rstring);
+  }
+}
+
+void DxfArchive::id(int code, AcDbObjectId& v) {
+  if (!ok()) return;
+  if (!reading_) {
+    check(f_->writeObjectId(static_cast<AcDb::DxfCode>(code), v));
+    return;
+  }
+  resbuf rb;
+  if (!next(code, rb)) return;
+  AcDbObjectId x;
+  if (rb.resval.rlname[0] != 0 && acdbGetObjectId(x, rb.resval.rlname) != Acad::eOk) {
+    fail(Acad::eInvalidInput);
+    return;
+  }
+  v = x;
+}
+
+}  // namespace tarvel::entities
