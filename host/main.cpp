@@ -159,11 +159,14 @@ void closeProject() {
 }
 
 int runSession(const Options& o) {
-  bool interactive = o.scripts.empty() && isatty(0);
+  bool fromTerminal = o.scripts.empty();
+  bool interactive = fromTerminal && isatty(0);
+  // Reading the terminal, a prompt must be out before the line is read;
+  // scripts are written in large blocks.
   tarvel::CommandLineView view(
-      [](const std::string& s) {
+      [fromTerminal](const std::string& s) {
         std::cout << s;
-        if (!s.empty() && s.back() != '\n') std::cout.flush();
+        if (fromTerminal && !s.empty() && s.back() != '\n') std::cout.flush();
       },
       !interactive);
   tarvel::transcript().setSink([&view](const tarvel::TranscriptEntry& e) { view.show(e); });
