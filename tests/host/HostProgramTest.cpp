@@ -138,7 +138,9 @@ struct Refusal {
 
 TEST_F(HostProgram, RefusesWhatItCannotDo) {
   std::string s = script("any.scr", "TA_HELLO\n");
+  std::string corrupt = script("corrupt.sqlite", "this is no project database\n");
   const Refusal cases[] = {
+      {"corrupt project", withApp("--project '" + corrupt + "' '" + s + "'"), 4, "Cannot open the project database"},
       {"drawing", "--drawing x.dwg '" + s + "'", 2, "drawing files are not supported by this build"},
       {"unknown option", "--frobnicate", 2, "unknown option --frobnicate"},
       {"option without value", "--module", 2, "--module needs a file name"},
@@ -151,6 +153,16 @@ TEST_F(HostProgram, RefusesWhatItCannotDo) {
     EXPECT_NE((r.out + r.err).find(c.message), std::string::npos) << c.name << "\n" << r.out << r.err;
     EXPECT_EQ(r.out.find("Hello from A."), std::string::npos) << c.name << ": nothing ran";
   }
+  EXPECT_EQ(slurp(corrupt), "this is no project database\n") << "a refused project file is left as it was";
+}
+
+TEST_F(HostProgram, NewProjectFileIsCreated) {
+  std::string s = script("list.scr", "PROJ_LIST\n");
+  std::string project = (dir_ / "new.sqlite").string();
+  HostRun r = run("--no-module --project '" + project + "' '" + s + "'");
+  EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
+  EXPECT_TRUE(fs::exists(project));
+  EXPECT_EQ(r.out.find("Unknown command"), std::string::npos) << "the project commands are registered\n" << r.out;
 }
 
 TEST_F(HostProgram, HelpAndNoModule) {
