@@ -1,0 +1,41 @@
+#pragma once
+// Offsets of outlines with exact arcs and mitred corners.
+//
+// Every segment moves sideways by the distance (an arc to the concentric arc,
+// keeping its included angle); where two moved segments leave a gap they are
+// extended to meet (a mitre; for arcs the extension follows the circle),
+// where they overlap they are cut at their crossing.
+//
+// Closed outlines: when the moved outline is a simple loop whose segments all
+// keep their direction, it is the answer as computed, arcs and corners exact.
+// Otherwise (edges that vanish, parts that pinch off, notches that close) the
+// answer is the area itself grown by, or cut by, the union of the band swept
+// by every segment and the mitre wedge of every corner, computed by the set
+// operations: the same mitred outline, trimmed where it crosses itself.
+#include <string>
+#include <vector>
+
+#include "arx/planar/Shape.h"
+
+namespace tarvel_planar {
+
+struct OffsetOptions {
+  // A corner that turns back by more than π - spikeAngle gets a square cut
+  // instead of a mitre, whose point would lie far out.
+  double spikeAngle = 0.087;
+};
+
+// The area of a closed ring moved by d: outward for d > 0, inward for d < 0,
+// whatever the ring's orientation. The pieces of the result (normalised) go
+// to out; out is empty when the area collapses. False, with the reason, for a
+// ring that does not bound a simple area (out untouched).
+bool offsetClosed(const Ring& src, double d, Shape& out, const OffsetOptions& opt = {},
+                  std::string* why = nullptr);
+
+// An open path (the last vertex's bulge unused) moved by d to the left of its
+// direction of travel (d < 0: to the right), mitred at its inner vertices;
+// the result runs the same way. Segments that vanish in the move are left out.
+// False for a path of fewer than two distinct points.
+bool offsetOpen(const std::vector<Vertex>& path, double d, std::vector<Vertex>& out, const OffsetOptions& opt = {});
+
+}  // namespace tarvel_planar
