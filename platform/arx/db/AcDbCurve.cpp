@@ -24,7 +24,8 @@ bool locate(const std::vector<Piece>& pieces, double param, size_t& index, doubl
   param = std::clamp(param, start, end);
   for (size_t i = 0; i < pieces.size(); ++i) {
     const Piece& p = pieces[i];
-    if (param <= p.curveParamEnd() + 1e-15 || i + 1 == pieces.size()) {
+    // A parameter at a joint belongs to the piece that starts there.
+    if (param < p.curveParamEnd() || i + 1 == pieces.size()) {
       index = i;
       w = p.paramPerUnit != 0 ? std::clamp(p.pieceParam(param), p.uMin(), p.uMax()) : p.uMin();
       return true;
