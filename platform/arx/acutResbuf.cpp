@@ -43,14 +43,16 @@ AcutValueKind acutValueKindOf(int code) {
   if (code == -4) return AcutValueKind::kString;
   if (code == -5 || code == -6) return AcutValueKind::kName;
   if (code >= 0 && code <= 9) return AcutValueKind::kString;
-  if (code >= 10 && code <= 39) return AcutValueKind::kPoint;  // 10-18 points, 30-37 z values read as points too
+  // Points are one node at their x code; the y and z codes (and 38, 39) are reals.
+  if (code >= 10 && code <= 19) return AcutValueKind::kPoint;
+  if (code >= 20 && code <= 39) return AcutValueKind::kReal;
   if (code >= 40 && code <= 59) return AcutValueKind::kReal;
   if (code >= 60 && code <= 79) return AcutValueKind::kShort;
   if (code >= 90 && code <= 99) return AcutValueKind::kLong;
   if (code == 100 || code == 101 || code == 102) return AcutValueKind::kString;
   if (code == 105) return AcutValueKind::kString;
   if (code >= 110 && code <= 119) return AcutValueKind::kPoint;
-  if (code >= 120 && code <= 139) return AcutValueKind::kPoint;
+  if (code >= 120 && code <= 139) return AcutValueKind::kReal;
   if (code >= 140 && code <= 149) return AcutValueKind::kReal;
   if (code >= 160 && code <= 169) return AcutValueKind::kInt64;
   if (code >= 170 && code <= 179) return AcutValueKind::kShort;
@@ -78,7 +80,8 @@ AcutValueKind acutValueKindOf(int code) {
   if (code >= 1000 && code <= 1003) return AcutValueKind::kString;
   if (code == 1004) return AcutValueKind::kBinary;
   if (code >= 1005 && code <= 1009) return AcutValueKind::kString;
-  if (code >= 1010 && code <= 1039) return AcutValueKind::kPoint;
+  if (code >= 1010 && code <= 1019) return AcutValueKind::kPoint;
+  if (code >= 1020 && code <= 1039) return AcutValueKind::kReal;
   if (code >= 1040 && code <= 1042) return AcutValueKind::kReal;
   if (code >= 1060 && code <= 1070) return AcutValueKind::kShort;
   if (code == 1071) return AcutValueKind::kLong;

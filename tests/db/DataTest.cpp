@@ -35,7 +35,8 @@ TEST(Resbuf, ValueKindsFollowTheTypeCode) {
       {360, AcutValueKind::kName},       {1000, AcutValueKind::kString},   {1001, AcutValueKind::kString},
       {1004, AcutValueKind::kBinary},    {1005, AcutValueKind::kString},   {1010, AcutValueKind::kPoint},
       {1040, AcutValueKind::kReal},      {1070, AcutValueKind::kShort},    {1071, AcutValueKind::kLong},
-      {1099, AcutValueKind::kNone},      {-1, AcutValueKind::kName},
+      {1099, AcutValueKind::kNone},      {-1, AcutValueKind::kName},       {20, AcutValueKind::kReal},
+      {38, AcutValueKind::kReal},        {1020, AcutValueKind::kReal},
   };
   for (const KindCase& c : cases) EXPECT_EQ(acutValueKindOf(c.code), c.kind) << c.code;
 }

@@ -37,6 +37,7 @@ bool locate(const std::vector<Piece>& pieces, double param, size_t& index, doubl
 // Wraps a parameter of a periodic curve into its range.
 double wrap(const std::vector<Piece>& pieces, double param) {
   double start = pieces.front().param0, end = pieces.back().curveParamEnd();
+  if (param >= start && param <= end) return param;
   double period = end - start;
   if (period <= 0) return param;
   double r = std::fmod(param - start, period);

@@ -34,6 +34,7 @@ class AcDbLine : public AcDbCurve {
   Acad::ErrorStatus getOffsetCurves(double offsetDist, AcDbVoidPtrArray& offsetCurves) const override;
   Acad::ErrorStatus reverseCurve() override;
   Acad::ErrorStatus extend(bool extendStart, const AcGePoint3d& toPoint) override;
+  using AcDbCurve::extend;
   Acad::ErrorStatus transformBy(const AcGeMatrix3d& xform) override;
   Acad::ErrorStatus getGripPoints(AcGePoint3dArray& gripPoints) const override;
   Adesk::Boolean subWorldDraw(AcGiWorldDraw* wd) override;
@@ -86,6 +87,7 @@ class AcDbArc : public AcDbCurve {
   Acad::ErrorStatus getOffsetCurves(double offsetDist, AcDbVoidPtrArray& offsetCurves) const override;
   Acad::ErrorStatus reverseCurve() override;
   Acad::ErrorStatus extend(bool extendStart, const AcGePoint3d& toPoint) override;
+  using AcDbCurve::extend;
   Acad::ErrorStatus transformBy(const AcGeMatrix3d& xform) override;
   Acad::ErrorStatus getGripPoints(AcGePoint3dArray& gripPoints) const override;
   Adesk::Boolean subWorldDraw(AcGiWorldDraw* wd) override;
