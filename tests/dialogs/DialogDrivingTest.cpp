@@ -26,7 +26,7 @@ tarvel::ui::DlgTemplate settingsTemplate() {
                         {
                             rc::DefPushButton(L"确定", IDOK, L"IDOK", 30, 115, 50, 14),
                             rc::PushButton(L"取消", IDCANCEL, L"IDCANCEL", 110, 115, 50, 14),
-                            rc::EditText(IDC_LENGTH, L"IDC_EDIT_LENGTH", 64, 20, 78, 12),
+                            rc::EditText(IDC_LENGTH, L"IDC_EDIT_LENGTH", 64, 20, 78, 12, ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP),
                             rc::LText(L"外扩长度:", -1, L"", 22, 21, 40, 11),
                             rc::AutoCheckBox(L"计算包含保温层", IDC_INSULATION, L"IDC_CHECK_INSULATION", 25, 37, 72, 10),
                             rc::ComboBox(IDC_HEIGHT, L"IDC_COMBO_HEIGHT", 84, 52, 68, 60,

@@ -69,7 +69,8 @@ BOOL CDialog::createFromTemplate(CWnd* pParentWnd, bool modal) {
     return FALSE;
   }
   m_hWnd = nullptr;
-  FoundTemplate ft = m_templateName.empty() ? findDialogTemplate(m_nIDTemplate) : findDialogTemplateByName(m_templateName);
+  FoundTemplate ft = m_templateName.empty() ? findDialogTemplate(m_nIDTemplate, m_hTemplateInstance)
+                                            : findDialogTemplateByName(m_templateName, m_hTemplateInstance);
   if (!ft.dlg) {
     reportDialog(L"Dialog " + what + L" cannot open: no resource module holds its template");
     return FALSE;

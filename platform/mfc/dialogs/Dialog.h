@@ -72,6 +72,7 @@ class CDialog : public CWnd {
   UINT templateId() const { return m_nIDTemplate; }
 
   LPCTSTR m_lpszTemplateName = nullptr;  // MAKEINTRESOURCE(id) or a name
+  HINSTANCE m_hTemplateInstance = nullptr;  // searched first for the template, when set
   UINT m_nIDHelp = 0;
   CWnd* m_pParentWnd = nullptr;
 

@@ -40,8 +40,9 @@ bool entryServes(const Entry& e, HINSTANCE h) {
 }
 
 template <class Pred>
-FoundTemplate find(Pred pick) {
+FoundTemplate find(HINSTANCE first, Pred pick) {
   std::vector<HINSTANCE> order;
+  if (first) order.push_back(first);
   order.push_back(AfxGetResourceHandle());
   for (CDynLinkLibrary* lib : tarvel::dynLinkLibraries()) order.push_back(lib->m_hResource ? lib->m_hResource : lib->m_hModule);
   order.push_back(tarvel::hostInstance());
@@ -165,12 +166,12 @@ bool bindResourceBundle(int token, HINSTANCE instance) {
   return false;
 }
 
-FoundTemplate findDialogTemplate(UINT id) {
-  return find([id](const ResourceBundle& b) { return b.dialog(id); });
+FoundTemplate findDialogTemplate(UINT id, HINSTANCE first) {
+  return find(first, [id](const ResourceBundle& b) { return b.dialog(id); });
 }
 
-FoundTemplate findDialogTemplateByName(const std::wstring& name) {
-  return find([&name](const ResourceBundle& b) { return b.dialogBySymbol(name); });
+FoundTemplate findDialogTemplateByName(const std::wstring& name, HINSTANCE first) {
+  return find(first, [&name](const ResourceBundle& b) { return b.dialogBySymbol(name); });
 }
 
 std::vector<std::shared_ptr<const ResourceBundle>> registeredResourceBundles() {

@@ -5,7 +5,8 @@
 // caption, style, size in dialog units, font, and the controls, each with its
 // id, window class, style, text and place, plus the initial list of a combo box
 // (the resource's combo data). The builder functions below mirror the resource
-// statements (DEFPUSHBUTTON, PUSHBUTTON, LTEXT, EDITTEXT, COMBOBOX, CONTROL...).
+// statements (DEFPUSHBUTTON, PUSHBUTTON, LTEXT, EDITTEXT, COMBOBOX, CONTROL...)
+// with their default styles; the style given replaces the default.
 // Controls may carry their symbolic name (IDC_...) so directives can name them.
 //
 // Resources of a module: a module registers its templates and its string
@@ -15,7 +16,7 @@
 // Binding a bundle to an instance (bindResourceBundle) also enters its strings
 // in the instance's string table.
 //
-// Lookup of a template by id: the current resource handle, then the
+// Lookup of a template by id: the instance the caller names (if any), the current resource handle, then the
 // extension-module chain, then the host's instance, then every registered
 // bundle in registration order; the first bundle of those instances holding
 // the id answers.
@@ -79,8 +80,10 @@ struct FoundTemplate {
   HINSTANCE instance = nullptr;  // where it was found (null: a bundle with no bound instance)
   std::shared_ptr<const ResourceBundle> bundle;
 };
-FoundTemplate findDialogTemplate(UINT id);
-FoundTemplate findDialogTemplateByName(const std::wstring& name);
+// `first`, when given, is searched before everything else (a dialog class
+// that names the instance holding its template).
+FoundTemplate findDialogTemplate(UINT id, HINSTANCE first = nullptr);
+FoundTemplate findDialogTemplateByName(const std::wstring& name, HINSTANCE first = nullptr);
 // Every registered bundle, in registration order.
 std::vector<std::shared_ptr<const ResourceBundle>> registeredResourceBundles();
 
@@ -97,9 +100,9 @@ DlgItemTemplate AutoRadioButton(const std::wstring& text, int id, const std::wst
 DlgItemTemplate GroupBox(const std::wstring& text, int id, const std::wstring& symbol, int x, int y, int cx,
                          int cy, DWORD style = 0);
 DlgItemTemplate LText(const std::wstring& text, int id, const std::wstring& symbol, int x, int y, int cx, int cy,
-                      DWORD style = 0);
+                      DWORD style = WS_GROUP);
 DlgItemTemplate EditText(int id, const std::wstring& symbol, int x, int y, int cx, int cy,
-                         DWORD style = ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP);
+                         DWORD style = WS_BORDER | WS_TABSTOP);
 DlgItemTemplate ComboBox(int id, const std::wstring& symbol, int x, int y, int cx, int cy, DWORD style,
                          std::vector<std::wstring> initialItems = {});
 DlgItemTemplate Control(const std::wstring& text, int id, const std::wstring& symbol,

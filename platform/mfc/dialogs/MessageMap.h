@@ -84,7 +84,7 @@ BOOL notifyEx(CCmdTarget* t, Call& c) {
   return (static_cast<ClassOf<F>*>(t)->*F)(static_cast<UINT>(nm->idFrom), nm, c.result);
 }
 template <auto F>
-BOOL message(CCmdTarget* t, Call& c) {
+BOOL messageHandler(CCmdTarget* t, Call& c) {
   static_assert(std::is_same_v<decltype(F), LRESULT (ClassOf<F>::*)(WPARAM, LPARAM)>,
                 "handler must be LRESULT f(WPARAM, LPARAM)");
   *c.result = (static_cast<ClassOf<F>*>(t)->*F)(c.wParam, c.lParam);
@@ -260,8 +260,8 @@ class CCmdTarget : public CObject {
    &tarvel::msgmap::notifyEx<memberFxn>},
 
 // ---------------------------------------------------------------- other messages
-#define ON_MESSAGE(message, memberFxn) \
-  {(UINT)(message), 0, 0, 0, AfxSig_lwl, &tarvel::msgmap::message<memberFxn>},
+#define ON_MESSAGE(msg, memberFxn) \
+  {(UINT)(msg), 0, 0, 0, AfxSig_lwl, &tarvel::msgmap::messageHandler<memberFxn>},
 
 #define TARVEL_ON_WM(msg, shape, memberFxn) {msg, 0, 0, 0, AfxSig_wm, &tarvel::msgmap::shape<memberFxn>},
 #define ON_WM_DESTROY() TARVEL_ON_WM(WM_DESTROY, wmVoid, &ThisClass::OnDestroy)
