@@ -87,7 +87,7 @@ void FieldArchive::poly(AcDbPolyline& v) {
   bool closed = v.isClosed();
   boolean(290, closed);
   double elevation = v.elevation();
-  real(38, elevation);
+  real(140, elevation);
   AcGeVector3d normal = v.normal();
   vector3d(210, normal);
   if (!ok()) return;
@@ -247,9 +247,9 @@ bool DxfArchive::next(int code, resbuf& rb) {
     fail(es);
     return false;
   }
+  // The item's string belongs to the filer: it is copied, never freed here.
   if (rb.restype != code) {
     f_->pushBackItem();
-    if (acutValueKindOf(rb.restype) == AcutValueKind::kString) acutDelString(rb.resval.rstring);
     fail(Acad::eBadDxfSequence);
     return false;
   }
@@ -265,7 +265,6 @@ void DxfArchive::marker(const ACHAR* className) {
   resbuf rb;
   if (!next(AcDb::kDxfSubclass, rb)) return;
   bool same = rb.resval.rstring != nullptr && std::wcscmp(rb.resval.rstring, className) == 0;
-  acutDelString(rb.resval.rstring);
   if (!same) fail(Acad::eBadDxfSequence);
 }
 
@@ -336,10 +335,7 @@ void DxfArchive::text(int code, CString& v) {
     return;
   }
   resbuf rb;
-  if (next(code, rb)) {
-    v = CString(rb.resval.rstring ? rb.resval.rstring : L"");
-    acutDelString(rb.resval.rstring);
-  }
+  if (next(code, rb)) v = CString(rb.resval.rstring ? rb.resval.rstring : L"");
 }
 
 void DxfArchive::id(int code, AcDbObjectId& v) {

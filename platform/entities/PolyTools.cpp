@@ -140,7 +140,7 @@ void ellipsePoly(const AcGePoint2d& center, const AcGeVector2d& dirIn, double a,
   u.normalize();
   AcGeVector2d v = u.perpVector();
   auto at = [&](double t) { return center + u * (a * std::cos(t)) + v * (b * std::sin(t)); };
-  constexpr int kArcs = 16;
+  constexpr int kArcs = 32;
   const double step = 2.0 * M_PI / kArcs;
   for (int i = 0; i < kArcs; ++i) {
     double t0 = i * step;

@@ -25,7 +25,7 @@ bool offsetLeft(const AcDbPolyline& src, double dist, AcDbPolyline& dst);
 void stripOutline(const AcDbPolyline& left, const AcDbPolyline& right, AcDbPolyline& outline);
 // A circle of radius r as two arcs (closed, counter-clockwise).
 void circlePoly(const AcGePoint2d& center, double r, AcDbPolyline& dst);
-// An ellipse as 16 arcs through points of it (closed, counter-clockwise);
+// An ellipse as 32 arcs through points of it (closed, counter-clockwise);
 // major semi-axis a along `dir`, minor semi-axis b.
 void ellipsePoly(const AcGePoint2d& center, const AcGeVector2d& dir, double a, double b, AcDbPolyline& dst);
 // Frame placement: world = origin + x X + (mirror ? -y : y) Y. `fromLocal`

@@ -14,6 +14,7 @@
 #include "project/AccessProject.h"
 #include "project/ComponentsContainer.h"
 #include "project/ProjectDatabase.h"
+#include "project/ProjectVar.h"
 #include "project/VxComponentManager.h"
 
 namespace enttest {
