@@ -50,10 +50,14 @@ TEST(PlanarSegment, ArcFromBulge) {
 }
 
 TEST(PlanarSegment, StraightBelowThreshold) {
-  Seg s(Pt(0, 0), Pt(10, 0), 1e-9);
-  EXPECT_FALSE(s.isArc());
-  EXPECT_DOUBLE_EQ(s.length(), 10.0);
-  EXPECT_TRUE(Seg(Pt(0, 0), Pt(10, 0), 1e-7).isArc());
+  // As in a lightweight polyline, a bulge of 1e-6 or less is straight.
+  for (double b : {1e-7, 1e-6, -1e-6}) {
+    Seg s(Pt(0, 0), Pt(10, 0), b);
+    EXPECT_FALSE(s.isArc()) << b;
+    EXPECT_DOUBLE_EQ(s.length(), 10.0);
+    EXPECT_DOUBLE_EQ(s.areaTerm(), 0.0);
+  }
+  EXPECT_TRUE(Seg(Pt(0, 0), Pt(10, 0), 2e-6).isArc());
   // A zero-length segment is never an arc, whatever its bulge.
   EXPECT_FALSE(Seg(Pt(1, 1), Pt(1, 1), 1.0).isArc());
 }
@@ -126,7 +130,8 @@ TEST(PlanarRing, AreaIsExact) {
       {"square with a convex half circle", {{0, 0, 1}, {10, 0}, {10, 10}, {0, 10}}, 100 + 12.5 * kPi},
       {"square with a concave half circle", {{0, 0, -1}, {10, 0}, {10, 10}, {0, 10}}, 100 - 12.5 * kPi},
       {"far from the origin", {{1e6, 1e6}, {1e6 + 3, 1e6}, {1e6 + 3, 1e6 + 4}}, 6},
-      {"tiny bulge", {{0, 0, 1e-7}, {1000, 0}, {1000, 1000}, {0, 1000}}, 1e6 + 2.0 / 3.0 * 1000 * 0.5e-4},
+      {"straight bulge", {{0, 0, 1e-7}, {1000, 0}, {1000, 1000}, {0, 1000}}, 1e6},
+      {"small bulge", {{0, 0, 1e-5}, {1000, 0}, {1000, 1000}, {0, 1000}}, 1e6 + 2.0 / 3.0 * 1000 * 0.5e-2},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -99,9 +99,8 @@ double segmentFactor(double th) {
 
 double Seg::areaTerm() const {
   double term = 0.5 * a.cross(b);
-  if (bulge == 0.0) return term;
+  if (!isArc()) return term;
   double c2 = (b - a).len2();
-  if (c2 == 0.0) return term;
   double th = 4.0 * std::atan(bulge);
   return term + c2 / 8.0 * segmentFactor(th);
 }

@@ -14,9 +14,10 @@ namespace tarvel_planar {
 
 constexpr double kPi = 3.14159265358979323846;
 constexpr double kTwoPi = 2.0 * kPi;
-// A bulge of smaller magnitude is a straight segment for every query (its
-// sagitta is below 1e-8 of half its chord).
-constexpr double kStraightBulge = 1e-8;
+// A bulge of this magnitude or smaller is a straight segment for every query,
+// areas included (its sagitta is at most 1e-6 of half its chord), as in a
+// lightweight polyline.
+constexpr double kStraightBulge = 1e-6;
 // The largest distance between an arc and the chords that stand for it inside
 // set operations, in drawing units.
 constexpr double kChordError = 0.01;
