@@ -2,6 +2,7 @@
 // unload messages with everything registered and removed in between.
 #include <cwchar>
 
+#include "arx/adui/AdUi.h"
 #include "arx/ed/AcEdCommandStack.h"
 #include "arx/rx/AcRxDynamicLinker.h"
 #include "base/arxbase/KwFunOth.h"
@@ -163,7 +164,7 @@ __attribute__((visibility("default"))) BOOL DllMain(HINSTANCE instance, DWORD re
   if (reason == DLL_PROCESS_ATTACH) {
     g_moduleInstance = instance;
     AttachExtensionModule(instance);
-    // INTEGRATION: InitAcUiDLL() once the host UI library lands.
+    InitAcUiDLL();
     // A window class that cannot be registered raises the resource exception.
     // It must not reach the loader: the attach fails instead, cleanly.
     try {

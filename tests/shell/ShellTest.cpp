@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "arx/adui/AdUi.h"
 #include "arx/ap/AcApDocManager.h"
 #include "arx/ed/AcEdCommandStack.h"
 #include "arx/rx/AcRxDynamicLinker.h"
@@ -149,7 +150,9 @@ class ModuleShell : public ::testing::Test {
 };
 
 TEST_F(ModuleShell, LoadRegistersEverythingInTheSpecifiedOrder) {
+  int uiInits = tarvel::adui::initAcUiCount();
   load();
+  EXPECT_EQ(tarvel::adui::initAcUiCount(), uiInits + 1);
   void* appId = linker()->appIdOf(modulePath().c_str());
   EXPECT_TRUE(linker()->isAppMDIAware(appId));
   EXPECT_FALSE(linker()->isAppLocked(appId));
