@@ -392,3 +392,36 @@ TEST_F(DbTest, WorkingDatabaseAndDefault) {
 }
 
 }  // namespace
+
+namespace {
+
+// A class that refuses to be erased, as a derived class may through subErase.
+class Keeper : public AcDbXrecord {
+ protected:
+  Acad::ErrorStatus subErase(bool erasing) override { return erasing ? Acad::eNotApplicable : Acad::eOk; }
+};
+
+TEST_F(DbTest, SubEraseCanRefuseAnErase) {
+  auto* k = new Keeper;
+  AcDbObjectId id;
+  ASSERT_EQ(db->addAcDbObject(id, k), Acad::eOk);
+  EXPECT_EQ(k->erase(), Acad::eNotApplicable);
+  EXPECT_FALSE(k->isErased());
+  k->close();
+}
+
+TEST_F(DbTest, ReadersAreLimited) {
+  AcDbObjectId id = append(new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 0, 0)));
+  std::vector<AcDbObject*> opens;
+  for (int i = 0; i < AcDbObject::kMaxReaders; ++i) {
+    AcDbObject* o = nullptr;
+    ASSERT_EQ(acdbOpenObject(o, id, AcDb::kForRead), Acad::eOk);
+    opens.push_back(o);
+  }
+  AcDbObject* extra = nullptr;
+  EXPECT_EQ(acdbOpenObject(extra, id, AcDb::kForRead), Acad::eAtMaxReaders);
+  for (AcDbObject* o : opens) o->close();
+  EXPECT_EQ(db->numOpenObjects(), 0);
+}
+
+}  // namespace

@@ -240,7 +240,7 @@ void AcDbDatabaseImpl::setErased(AcDbObject* obj, bool erasing) {
   obj->erased_ = erasing;
   if (AcDbDatabaseImpl* impl = of(obj)) impl->msErased(obj->stub_, erasing);
   if (AcDbObject* dict = peek(obj->extDict_)) setErased(dict, erasing);
-  obj->subErase(erasing);
+  obj->eraseOwned(erasing);
 }
 
 // ---------------------------------------------------------------------------

@@ -142,7 +142,7 @@ AcDbDictionaryIterator* AcDbDictionary::newIterator() const {
   return new AcDbDictionaryIterator(snapshot);
 }
 
-void AcDbDictionary::subErase(bool erasing) {
+void AcDbDictionary::eraseOwned(bool erasing) {
   for (const Entry& e : entries_) AcDbDatabaseImpl::setErased(AcDbDatabaseImpl::peek(e.id), erasing);
 }
 

@@ -54,7 +54,7 @@ class AcDbDictionary : public AcDbObject {
   Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
 
  protected:
-  void subErase(bool erasing) override;
+  void eraseOwned(bool erasing) override;
 
  private:
   struct Entry {

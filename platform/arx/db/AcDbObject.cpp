@@ -66,6 +66,8 @@ AcDbDatabase* AcDbObject::databaseToUse() const {
 Acad::ErrorStatus AcDbObject::close() {
   AcDbDatabaseImpl* impl = AcDbDatabaseImpl::of(this);
   if (!impl) return Acad::eNotInDatabase;
+  if (!writer_ && readers_ == 0) return Acad::eNotOpenForRead;
+  subClose();
   if (writer_) {
     writer_ = false;
     notify_ = false;
@@ -132,6 +134,7 @@ Acad::ErrorStatus AcDbObject::erase(bool erasing) {
   if (es != Acad::eOk) return es;
   if (erasing && erased_) return Acad::eWasErased;
   if (!erasing && !erased_) return Acad::eOk;
+  if ((es = subErase(erasing)) != Acad::eOk) return es;
   AcDbDatabaseImpl::setErased(this, erasing);
   return Acad::eOk;
 }

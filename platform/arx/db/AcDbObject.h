@@ -92,7 +92,6 @@ class AcDbObject : public AcRxObject {
   Acad::ErrorStatus close();
   Acad::ErrorStatus upgradeOpen();
   Acad::ErrorStatus downgradeOpen();
-  Acad::ErrorStatus cancel() { return close(); }
   bool isReadEnabled() const;
   bool isWriteEnabled() const;
   bool isNotifyEnabled() const;
@@ -130,9 +129,14 @@ class AcDbObject : public AcRxObject {
   AcRxObject* clone() const override;
 
  protected:
+  // Hooks for derived classes, as the host calls them: subErase before an
+  // erase or unerase goes ahead (a status other than eOk refuses it and nothing
+  // changes); subClose when an open ends.
+  virtual Acad::ErrorStatus subErase(bool erasing) { return Acad::eOk; }
+  virtual Acad::ErrorStatus subClose() { return Acad::eOk; }
   // Erasing or unerasing this object erases or unerases what it owns with it
   // (dictionaries their entries); called with the database's bookkeeping done.
-  virtual void subErase(bool erasing) {}
+  virtual void eraseOwned(bool erasing) {}
 
   // Called by subclasses' mutators; true when the change may go ahead.
   bool writable() { return assertWriteEnabled() == Acad::eOk; }

@@ -139,6 +139,10 @@ Acad::ErrorStatus AcDbSymbolTable::add(AcDbSymbolTableRecord* rec) {
 }
 
 Acad::ErrorStatus AcDbSymbolTable::add(AcDbObjectId& recordId, AcDbSymbolTableRecord* rec) {
+  return add(recordId, rec, AcDbHandle());
+}
+
+Acad::ErrorStatus AcDbSymbolTable::add(AcDbObjectId& recordId, AcDbSymbolTableRecord* rec, const AcDbHandle& handle) {
   if (!rec) return Acad::eNullObjectPointer;
   AcDbDatabaseImpl* impl = AcDbDatabaseImpl::of(this);
   if (!impl) return Acad::eNotInDatabase;
@@ -148,7 +152,7 @@ Acad::ErrorStatus AcDbSymbolTable::add(AcDbObjectId& recordId, AcDbSymbolTableRe
   if (!validName(rec->name())) return Acad::eInvalidSymbolTableName;
   if (!find(rec->name(), false).isNull()) return Acad::eDuplicateRecordName;
   AcDbObjectId id;
-  Acad::ErrorStatus es = impl->add(id, rec, 0);
+  Acad::ErrorStatus es = impl->add(id, rec, handle.value());
   if (es != Acad::eOk) return es;
   rec->setOwnerId(objectId());
   records_.push_back(id);
@@ -181,7 +185,7 @@ Acad::ErrorStatus AcDbSymbolTable::dwgOutFields(AcDbDwgFiler* filer) const { ret
 
 Acad::ErrorStatus AcDbSymbolTable::dwgInFields(AcDbDwgFiler* filer) { return AcDbObject::dwgInFields(filer); }
 
-void AcDbSymbolTable::subErase(bool erasing) {
+void AcDbSymbolTable::eraseOwned(bool erasing) {
   for (const AcDbObjectId& id : records_) AcDbDatabaseImpl::setErased(AcDbDatabaseImpl::peek(id), erasing);
 }
 
@@ -493,7 +497,7 @@ Acad::ErrorStatus AcDbBlockTableRecord::dwgInFields(AcDbDwgFiler* filer) {
   return Acad::eOk;
 }
 
-void AcDbBlockTableRecord::subErase(bool erasing) {
+void AcDbBlockTableRecord::eraseOwned(bool erasing) {
   for (const AcDbObjectId& id : entities_) AcDbDatabaseImpl::setErased(AcDbDatabaseImpl::peek(id), erasing);
 }
 

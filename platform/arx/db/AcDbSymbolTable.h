@@ -57,6 +57,8 @@ class AcDbSymbolTable : public AcDbObject {
   bool has(AcDbObjectId id) const;
   Acad::ErrorStatus add(AcDbSymbolTableRecord* rec);
   Acad::ErrorStatus add(AcDbObjectId& recordId, AcDbSymbolTableRecord* rec);
+  // The same with a given handle, for drawing-file readers (see AcDbDatabase::addAcDbObject).
+  Acad::ErrorStatus add(AcDbObjectId& recordId, AcDbSymbolTableRecord* rec, const AcDbHandle& handle);
   Acad::ErrorStatus newIterator(AcDbSymbolTableIterator*& iter, bool atBeginning = true,
                                 bool skipDeleted = true) const;
   int numRecords(bool includeErased = false) const;
@@ -70,7 +72,7 @@ class AcDbSymbolTable : public AcDbObject {
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
 
  protected:
-  void subErase(bool erasing) override;
+  void eraseOwned(bool erasing) override;
 
  private:
   friend class AcDbSymbolTableRecord;
@@ -267,7 +269,7 @@ class AcDbBlockTableRecord : public AcDbSymbolTableRecord {
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
 
  protected:
-  void subErase(bool erasing) override;
+  void eraseOwned(bool erasing) override;
 
  private:
   friend class AcDbBlockTableRecordIterator;
