@@ -374,6 +374,21 @@ TEST(Curves, EllipseAndCircleIntersections) {
     EXPECT_NEAR(std::fabs(p.x), std::sqrt(20.0 / 3), 1e-10);
     EXPECT_NEAR(std::fabs(p.y), std::sqrt(7.0 / 3), 1e-10);
   }
+  // Two ellipses crossed at right angles meet on the diagonals.
+  AcDbEllipse across(AcGePoint3d(0, 0, 0), AcGeVector3d::kZAxis, AcGeVector3d(0, 4, 0), 0.5);
+  pts.removeAll();
+  ASSERT_EQ(e.intersectWith(&across, AcDb::kOnBothOperands, pts), Acad::eOk);
+  ASSERT_EQ(pts.length(), 4);
+  for (const AcGePoint3d& p : pts) {
+    EXPECT_NEAR(std::fabs(p.x), std::sqrt(16.0 / 5), 1e-10);
+    EXPECT_NEAR(std::fabs(p.y), std::sqrt(16.0 / 5), 1e-10);
+  }
+  // An ellipse touching a line at the end of its minor axis.
+  AcDbLine touching(AcGePoint3d(-5, 2, 0), AcGePoint3d(5, 2, 0));
+  pts.removeAll();
+  e.intersectWith(&touching, AcDb::kOnBothOperands, pts);
+  ASSERT_EQ(pts.length(), 1);
+  expectPoint(pts[0], 0, 2);
   // Tangent circles, outside and inside.
   AcDbCircle outside(AcGePoint3d(5, 0, 0), AcGeVector3d::kZAxis, 2);
   pts.removeAll();

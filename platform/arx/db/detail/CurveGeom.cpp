@@ -237,22 +237,19 @@ void conicConicNumeric(const Piece& A, const Piece& B, double tol, std::vector<H
       double tm = lo + (hi - lo) * (i - 1) / n;
       double fm = f(tm);
       if (std::fabs(fm) < std::fabs(prevF) && std::fabs(fm) < std::fabs(ft) && std::fabs(fm) < 1e-3) {
-        double t2 = tm;
-        for (int it = 0; it < 60; ++it) {  // golden search on |f|
-          double a = t2 - (hi - lo) / n, b = t2 + (hi - lo) / n;
-          double g = 0.5 * (std::sqrt(5.0) - 1);
-          double c = b - g * (b - a), d = a + g * (b - a);
-          for (int k = 0; k < 80; ++k) {
-            if (std::fabs(f(c)) < std::fabs(f(d)))
-              b = d;
-            else
-              a = c;
-            c = b - g * (b - a);
-            d = a + g * (b - a);
-          }
-          t2 = 0.5 * (a + b);
-          break;
+        // Golden-section search for the minimum of |f| around tm.
+        const double g = 0.5 * (std::sqrt(5.0) - 1);
+        double a = tm - (hi - lo) / n, b = tm + (hi - lo) / n;
+        double c = b - g * (b - a), d = a + g * (b - a);
+        for (int k = 0; k < 80; ++k) {
+          if (std::fabs(f(c)) < std::fabs(f(d)))
+            b = d;
+          else
+            a = c;
+          c = b - g * (b - a);
+          d = a + g * (b - a);
         }
+        double t2 = 0.5 * (a + b);
         double dist = 0;
         Piece fullB = B;
         fullB.extendStart = fullB.extendEnd = true;
