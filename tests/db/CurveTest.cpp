@@ -412,3 +412,24 @@ TEST(Entities, HighlightIsRecorded) {
 }
 
 }  // namespace
+
+namespace {
+// A drawable that draws a polyline through the pline primitive without
+// the polyline drawing itself first.
+struct PlineUser : AcGiDrawable {
+  Adesk::Boolean subWorldDraw(AcGiWorldDraw* wd) override {
+    AcDbPolyline pl = makePolyline({{0, 0, 0.5}, {4, 0, 0}}, false);
+    wd->geometry().pline(pl);
+    return Adesk::kTrue;
+  }
+};
+
+TEST(Curves, PlinePrimitiveReadsPolylinesFromTheStart) {
+  AcGiRecordingWorldDraw rec;
+  PlineUser user;
+  rec.run(&user);
+  ASSERT_EQ(rec.primitives().size(), 1u);
+  EXPECT_EQ(rec.refusedCount(), 0);
+  EXPECT_EQ(rec.primitives()[0].bulges[0], 0.5);
+}
+}  // namespace

@@ -52,6 +52,10 @@ void registerPlineReader() {
     });
   });
 }
+
+// Registered when the library loads, so a drawable that hands a polyline to
+// the pline primitive directly is recorded too.
+const bool g_plineReaderRegistered = (registerPlineReader(), true);
 }  // namespace
 
 AcDbPolyline::AcDbPolyline(unsigned int num) { verts_.reserve(num); }
