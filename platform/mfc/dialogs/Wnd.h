@@ -99,6 +99,9 @@ void notifyParentCommand(Window& control, UINT code);
 // Sends WM_NOTIFY with `nm` (whose header is filled here) to the control's parent
 // and answers the handler's result (0 when nobody handled it).
 LRESULT notifyParent(Window& control, NMHDR& nm, UINT code);
+// The same, with `def` as the answer when no handler takes the notification
+// (a handler that takes it starts from `def` too).
+LRESULT notifyParentWithDefault(Window& control, NMHDR& nm, UINT code, LRESULT def);
 // Delivers the posted messages (PostMessage) that are waiting.
 void pumpPostedMessages();
 // Pixels of a dialog-unit rectangle.

@@ -10,8 +10,6 @@ namespace tarvel::ui {
 // The wrapper object FromHandle answers for a window nobody attached: an
 // object of the control class that matches the window class.
 std::unique_ptr<CWnd> makeWrapper(const std::wstring& className);
-// WM_NOTIFY whose answer is `def` when no handler takes it.
-LRESULT notifyParentWithDefault(Window& control, NMHDR& nm, UINT code, LRESULT def);
 LRESULT currentNotifyDefault();
 void setFocusWindow(HWND h);
 void setCursorPoint(POINT p);
