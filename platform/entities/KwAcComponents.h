@@ -239,10 +239,11 @@ class CKwAcPD : public CKwAcDotEnt {
   double GetLength() const { return m_length; }
   int SetSize(double width, double length);
 
+  int UpdateFromDbImp(int recompute) override;
+
  protected:
   bool GetLocalOutline(AcDbPolyline& outline) const override;
   void GetLocalLines(AcGePoint3dArray& ends) const override;
-  int UpdateFromDbImp(int recompute) override;
   void fileFields(tarvel::entities::FieldArchive& ar) override;
 
  private:
@@ -262,10 +263,11 @@ class CKwAcStep : public CKwAcDotEnt {
   double GetTreadDepth() const { return m_treadDepth; }
   double GetRiserHeight() const { return m_riser; }
 
+  int UpdateFromDbImp(int recompute) override;
+
  protected:
   bool GetLocalOutline(AcDbPolyline& outline) const override;
   void GetLocalLines(AcGePoint3dArray& ends) const override;
-  int UpdateFromDbImp(int recompute) override;
   void fileFields(tarvel::entities::FieldArchive& ar) override;
 
  private:
@@ -287,9 +289,10 @@ class CKwAcCubeCom : public CKwAcDotEnt {
   double GetLength() const { return m_length; }
   double GetHeight() const { return m_height; }
 
+  int UpdateFromDbImp(int recompute) override;
+
  protected:
   bool GetLocalOutline(AcDbPolyline& outline) const override;
-  int UpdateFromDbImp(int recompute) override;
   void fileFields(tarvel::entities::FieldArchive& ar) override;
 
  private:

@@ -2,10 +2,8 @@
 
 #include <cwchar>
 #include <cwctype>
-#include <mutex>
 
 #include "arx/db/AcDbDatabase.h"
-#include "arx/gi/AcGiRecordingWorldDraw.h"
 #include "entities/ComponentKinds.h"
 #include "entities/FieldArchive.h"
 #include "project/ComponentsContainer.h"
@@ -163,23 +161,8 @@ void CKwAcEntity::DrawShape(AcGiWorldDraw* wd) const {
   if (GetBound(bound)) wd->geometry().pline(bound);
 }
 
-namespace {
-// The recording context reads polylines through a hook that the drawing
-// database installs when a polyline first draws itself; entities that draw
-// polylines of their own make sure it is there before they do.
-void ensurePlineReader() {
-  static std::once_flag once;
-  std::call_once(once, [] {
-    AcDbPolyline probe;
-    AcGiRecordingWorldDraw scratch;
-    scratch.run(&probe);
-  });
-}
-}  // namespace
-
 Adesk::Boolean CKwAcEntity::subWorldDraw(AcGiWorldDraw* wd) {
   if (wd == nullptr) return Adesk::kTrue;
-  ensurePlineReader();
   DrawShape(wd);
   if (m_hasText && !m_name.IsEmpty()) {
     wd->geometry().text(m_textPos, AcGeVector3d::kZAxis, AcGeVector3d::kXAxis, kTextHeight, 1.0, 0.0,

@@ -12,6 +12,8 @@ ACRX_NO_CONS_DEFINE_MEMBERS(CKwAcMultiLineEnt, CKwAcLineEnt)
 
 using namespace tarvel::entities;
 
+int KwOdPLine::GetPoly(AcDbPolyline& poly) const { return m_owner ? m_owner->GetPolyCent(poly) : 0; }
+
 CKwAcLineEnt::CKwAcLineEnt(OdBGData* record) : CKwAcEntity(record) {}
 
 CKwAcLineEnt::~CKwAcLineEnt() = default;

@@ -11,6 +11,19 @@
 // CKwAcMultiLineEnt adds the mirror flag and the node elevations.
 #include "entities/KwAcEntity.h"
 
+class CKwAcLineEnt;
+
+// The line data of a line entity: a view of its centre line.
+class KwOdPLine {
+ public:
+  explicit KwOdPLine(const CKwAcLineEnt* owner) : m_owner(owner) {}
+  // 1 with the centre line (without widths), 0 when there is none.
+  int GetPoly(AcDbPolyline& poly) const;
+
+ private:
+  const CKwAcLineEnt* m_owner;
+};
+
 class CKwAcLineEnt : public CKwAcEntity {
  public:
   ACRX_DECLARE_MEMBERS(CKwAcLineEnt)
@@ -47,6 +60,12 @@ class CKwAcLineEnt : public CKwAcEntity {
   int GetMinPolyLine(AcDbPolyline& outline) const;
   int IsCanDraw() const;
 
+  int UpdateFromDbImp(int recompute) override;
+
+  // The line data: the centre line as the entity keeps it.
+  KwOdPLine* GetPoly() { return &m_lineData; }
+  const KwOdPLine* GetPoly() const { return &m_lineData; }
+
  protected:
   explicit CKwAcLineEnt(OdBGData* record);
   void fileFields(tarvel::entities::FieldArchive& ar) override;
@@ -54,7 +73,6 @@ class CKwAcLineEnt : public CKwAcEntity {
   AcGePoint3d TextPositionAt(double distance) const override;
   Acad::ErrorStatus TransformFields(const AcGeMatrix3d& xform) override;
   void DrawShape(AcGiWorldDraw* wd) const override;
-  int UpdateFromDbImp(int recompute) override;
   // The widths the component's attributes give; false when the class reads
   // none (the stored ones stay). The default reads the section diagram.
   virtual bool ReadWidthsFromDb(double& leftWidth, double& width) const;
@@ -66,6 +84,7 @@ class CKwAcLineEnt : public CKwAcEntity {
   double m_leftWidth = 0.0;
 
  private:
+  KwOdPLine m_lineData{this};
   // Derived.
   bool m_hasLeft = false, m_hasRight = false, m_hasBound = false, m_hasInner = false;
   AcDbPolyline m_left, m_right, m_boundCache, m_innerCache;

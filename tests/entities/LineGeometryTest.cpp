@@ -231,3 +231,15 @@ TEST_F(NodeElevation, EndRecordInterpolatesAlongTheLine) {
   EXPECT_NEAR(v[1], 100, 1e-9);
   EXPECT_DOUBLE_EQ(v[2], 400);
 }
+
+TEST(LineEntity, LineDataViewsTheCentreLine) {
+  CKwAcHJD strip;
+  AcDbPolyline out;
+  EXPECT_EQ(strip.GetPoly()->GetPoly(out), 0);
+  ASSERT_EQ(strip.SetPolyCent(poly({{0, 0, 0}, {500, 0, 0.2}, {900, 300, 0}})), 1);
+  ASSERT_EQ(strip.GetPoly()->GetPoly(out), 1);
+  EXPECT_TRUE(samePoly(out, {{0, 0, 0}, {500, 0, 0.2}, {900, 300, 0}}, false));
+  // The refresh from the project is open to callers on every class.
+  CKwAcStepEx steps;
+  EXPECT_EQ(steps.UpdateFromDbImp(1), 1);
+}
