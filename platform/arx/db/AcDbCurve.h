@@ -25,6 +25,7 @@
 //   arcs staying arcs. An offset that collapses (a circle's or arc's radius,
 //   or a closed polyline whose offset turns inside out) answers
 //   eDegenerateGeometry and no curves. The curves are new and non-resident.
+//   Ellipses answer eNotApplicable (their offsets are no ellipses).
 // - getSplitCurves cuts at the given parameters or points (sorted along the
 //   curve; those at the ends or outside are ignored); new non-resident curves.
 #include "arx/db/AcDbEntity.h"

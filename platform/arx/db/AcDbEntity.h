@@ -19,6 +19,8 @@
 // circle or another ellipse to full double precision by polishing), with
 // the tolerance kAcDbIntersectTol for tangency and duplicates. Entities in
 // different planes meet only where both pass through the same point.
+// Collinear overlapping lines and coincident arcs answer the ends of the
+// overlap.
 // transformBy maps the entity (uniform scale, rotation, mirror, translation;
 // eNotApplicable for a non-uniform scale where the entity has arcs).
 // getTransformedCopy is clone() plus transformBy. explode answers the simpler
