@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "arx/planar/SetOps.h"
@@ -59,6 +60,24 @@ void joinAll(const std::vector<CKwAcWall*>& walls) {
     std::vector<End> ends;
   };
   std::vector<Joint> joints;
+  // Joints by grid cell of the join tolerance: a point is looked for in its
+  // cell and the eight around it, so grouping grows with the number of ends.
+  std::unordered_map<long long, std::vector<size_t>> cells;
+  auto cellKey = [](long long cx, long long cy) { return cx * 73856093LL ^ cy * 19349663LL; };
+  auto findJoint = [&](const AcGePoint3d& at) -> size_t {
+    const long long cx = static_cast<long long>(std::floor(at.x / WallExport::kJoinTol));
+    const long long cy = static_cast<long long>(std::floor(at.y / WallExport::kJoinTol));
+    for (long long dx = -1; dx <= 1; ++dx)
+      for (long long dy = -1; dy <= 1; ++dy) {
+        auto it = cells.find(cellKey(cx + dx, cy + dy));
+        if (it == cells.end()) continue;
+        for (size_t j : it->second)
+          if (joints[j].pt.distanceTo(at) <= WallExport::kJoinTol) return j;
+      }
+    joints.push_back({at, {}});
+    cells[cellKey(cx, cy)].push_back(joints.size() - 1);
+    return joints.size() - 1;
+  };
   for (size_t i = 0; i < walls.size(); ++i) {
     const Segment cent = walls[i]->GetCentSegment();
     const Segment left = walls[i]->GetLeftSegment();
@@ -73,13 +92,7 @@ void joinAll(const std::vector<CKwAcWall*>& walls) {
       e.leftRel = atBegin ? left : right;
       e.rightRel = atBegin ? right : left;
       const AcGePoint3d at = atBegin ? cent.begin : cent.end;
-      auto it = std::find_if(joints.begin(), joints.end(),
-                             [&](const Joint& j) { return j.pt.distanceTo(at) <= WallExport::kJoinTol; });
-      if (it == joints.end()) {
-        joints.push_back({at, {}});
-        it = joints.end() - 1;
-      }
-      it->ends.push_back(e);
+      joints[findJoint(at)].ends.push_back(e);
     }
   }
   for (Joint& j : joints) {
