@@ -31,6 +31,17 @@ std::wstring canonicalPath(const std::wstring& p) {
   return ec ? p : c.wstring();
 }
 
+// A bundle registered for a library serves only while the host has a handle
+// for that library: after an unload its templates are gone even when the
+// library stays mapped.
+bool libraryLoaded(const Entry& e) {
+  if (e.path.empty()) return true;
+  if (HMODULE h = GetModuleHandleW(e.path.c_str()); h && canonicalPath(tarvel::modulePath(h)) == e.path) return true;
+  std::wstring file = std::filesystem::path(e.path).filename().wstring();
+  HMODULE h = GetModuleHandleW(file.c_str());
+  return h && canonicalPath(tarvel::modulePath(h)) == e.path;
+}
+
 bool entryServes(const Entry& e, HINSTANCE h) {
   if (!h) return false;
   if (e.instance == h) return true;
@@ -51,7 +62,8 @@ FoundTemplate find(HINSTANCE first, Pred pick) {
       if (entryServes(e, h))
         if (const DlgTemplate* d = pick(*e.bundle)) return {d, h, e.bundle};
   for (const Entry& e : registry().entries)
-    if (const DlgTemplate* d = pick(*e.bundle)) return {d, e.instance, e.bundle};
+    if (libraryLoaded(e))
+      if (const DlgTemplate* d = pick(*e.bundle)) return {d, e.instance, e.bundle};
   return {};
 }
 

@@ -16,10 +16,13 @@
 // Binding a bundle to an instance (bindResourceBundle) also enters its strings
 // in the instance's string table.
 //
-// Lookup of a template by id: the instance the caller names (if any), the current resource handle, then the
-// extension-module chain, then the host's instance, then every registered
-// bundle in registration order; the first bundle of those instances holding
-// the id answers.
+// Lookup of a template by id: the instance the caller names (if any), the
+// current resource handle, then the extension-module chain, then the host's
+// instance, then every registered bundle in registration order; the first
+// bundle of those instances holding the id answers. A bundle registered for a
+// library path serves only while the host has a module handle for that
+// library, so an unloaded module's templates are not found even when its
+// library stays mapped.
 #include <memory>
 #include <string>
 #include <vector>
