@@ -8,10 +8,11 @@
 
 #include "arx/db/AcDb.h"
 #include "arx/db/AcDbRegion.h"
+#include "GeoTestUtil.h"
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+
 
 AcDbPolyline* rectPl(double x0, double y0, double x1, double y1, bool closed = true) {
   auto* pl = new AcDbPolyline();

@@ -6,6 +6,7 @@
 
 #include "arx/db/AcDbLine.h"
 #include "arx/db/AcDbPolyline.h"
+#include "arx/planar/CurvePaths.h"
 #include "arx/planar/SetOps.h"
 
 ACRX_DXF_DEFINE_MEMBERS(AcDbRegion, AcDbEntity, 0, 0, 0, REGION, AcDb)
@@ -27,157 +28,6 @@ constexpr double kJoinTol = 1e-6;
 // Ellipses become chords within this.
 constexpr double kEllipseChordError = 1e-3;
 
-// One curve as exact planar segments.
-struct Piece {
-  std::vector<Seg> segs;
-  bool closed = false;
-  Pt start() const { return segs.front().a; }
-  Pt end() const { return segs.back().b; }
-};
-
-bool normalIsZ(const AcGeVector3d& n) {
-  double l = n.length();
-  return l > 0 && std::fabs(std::fabs(n.z) - l) <= 1e-9 * l;
-}
-
-Pt xy(const AcGePoint3d& p) { return Pt(p.x, p.y); }
-
-// The bulge of the arc from a through m (its middle) to b.
-double bulgeThrough(const Pt& a, const Pt& m, const Pt& b) {
-  Pt d = b - a;
-  double c = d.len();
-  if (c == 0.0) return 0.0;
-  // Distance of m to the right of a→b: a counter-clockwise arc bulges right.
-  double right = -d.cross(m - a) / c;
-  return 2.0 * right / c;
-}
-
-Acad::ErrorStatus toPiece(const AcDbCurve* curve, Piece& piece, double& z) {
-  if (const AcDbPolyline* pl = AcDbPolyline::cast(curve)) {
-    if (!normalIsZ(pl->normal())) return Acad::eNonCoplanarGeometry;
-    double flip = pl->normal().z < 0 ? -1.0 : 1.0;
-    unsigned n = pl->numVerts();
-    if (n < 2) return Acad::eInvalidInput;
-    AcGePoint3d p0;
-    pl->getPointAt(0, p0);
-    z = p0.z;
-    unsigned segs = pl->isClosed() ? n : n - 1;
-    for (unsigned i = 0; i < segs; ++i) {
-      AcGePoint3d a, b;
-      double bulge = 0;
-      pl->getPointAt(i, a);
-      pl->getPointAt((i + 1) % n, b);
-      pl->getBulgeAt(i, bulge);
-      Seg s(xy(a), xy(b), flip * bulge);
-      if (s.chord() > 0.0) piece.segs.push_back(s);
-    }
-    piece.closed = pl->isClosed();
-  } else if (const AcDbCircle* c = AcDbCircle::cast(curve)) {
-    if (!normalIsZ(c->normal()) || !(c->radius() > 0)) return Acad::eInvalidInput;
-    AcGePoint3d o = c->center();
-    double r = c->radius();
-    z = o.z;
-    piece.segs.push_back(Seg(Pt(o.x - r, o.y), Pt(o.x + r, o.y), 1.0));
-    piece.segs.push_back(Seg(Pt(o.x + r, o.y), Pt(o.x - r, o.y), 1.0));
-    piece.closed = true;
-  } else if (AcDbLine::cast(curve) || AcDbArc::cast(curve)) {
-    if (const AcDbArc* arc = AcDbArc::cast(curve)) {
-      if (!normalIsZ(arc->normal())) return Acad::eNonCoplanarGeometry;
-    }
-    AcGePoint3d a, b, m;
-    double p0 = 0, p1 = 0;
-    curve->getStartPoint(a);
-    curve->getEndPoint(b);
-    if (std::fabs(a.z - b.z) > kJoinTol) return Acad::eNonCoplanarGeometry;
-    z = a.z;
-    double bulge = 0.0;
-    if (AcDbArc::cast(curve)) {
-      curve->getStartParam(p0);
-      curve->getEndParam(p1);
-      curve->getPointAtParam(0.5 * (p0 + p1), m);
-      bulge = bulgeThrough(xy(a), xy(m), xy(b));
-    }
-    Seg s(xy(a), xy(b), bulge);
-    if (s.chord() > 0.0) piece.segs.push_back(s);
-  } else if (const AcDbEllipse* e = AcDbEllipse::cast(curve)) {
-    if (!normalIsZ(e->normal())) return Acad::eNonCoplanarGeometry;
-    double p0 = 0, p1 = 0;
-    e->getStartParam(p0);
-    e->getEndParam(p1);
-    double major = e->majorAxis().length();
-    double step = std::sqrt(8.0 * kEllipseChordError / std::max(major, kEllipseChordError));
-    int n = std::max(8, static_cast<int>(std::ceil((p1 - p0) / step)));
-    AcGePoint3d prev;
-    e->getPointAtParam(p0, prev);
-    z = prev.z;
-    for (int k = 1; k <= n; ++k) {
-      AcGePoint3d q;
-      e->getPointAtParam(p0 + (p1 - p0) * k / n, q);
-      piece.segs.push_back(Seg(xy(prev), xy(q)));
-      prev = q;
-    }
-    piece.closed = e->isClosed();
-  } else {
-    return Acad::eInvalidInput;
-  }
-  if (piece.segs.empty()) return Acad::eInvalidInput;
-  if (!piece.closed && dist(piece.start(), piece.end()) <= kJoinTol) piece.closed = true;
-  return Acad::eOk;
-}
-
-std::vector<Seg> reversed(const std::vector<Seg>& segs) {
-  std::vector<Seg> out;
-  for (auto it = segs.rbegin(); it != segs.rend(); ++it) out.push_back(it->reversed());
-  return out;
-}
-
-// Closed loops of the pieces: closed pieces as they are, open ones chained end to end.
-std::vector<std::vector<Seg>> loopsOf(std::vector<Piece>& pieces) {
-  std::vector<std::vector<Seg>> loops;
-  std::vector<bool> used(pieces.size(), false);
-  for (size_t i = 0; i < pieces.size(); ++i) {
-    if (used[i]) continue;
-    used[i] = true;
-    if (pieces[i].closed) {
-      loops.push_back(pieces[i].segs);
-      continue;
-    }
-    std::vector<Seg> chain = pieces[i].segs;
-    std::vector<size_t> members{i};
-    for (;;) {
-      Pt end = chain.back().b;
-      if (chain.size() > 1 && dist(end, chain.front().a) <= kJoinTol) {
-        chain.back().b = chain.front().a;
-        loops.push_back(chain);
-        break;
-      }
-      size_t next = pieces.size();
-      bool flip = false;
-      for (size_t j = 0; j < pieces.size() && next == pieces.size(); ++j) {
-        if (used[j] || pieces[j].closed) continue;
-        if (dist(pieces[j].start(), end) <= kJoinTol) {
-          next = j;
-        } else if (dist(pieces[j].end(), end) <= kJoinTol) {
-          next = j;
-          flip = true;
-        }
-      }
-      if (next == pieces.size()) {
-        // A dead end closes no loop: its pieces may still close one another way.
-        for (size_t m : members) used[m] = false;
-        used[i] = true;
-        break;
-      }
-      used[next] = true;
-      members.push_back(next);
-      std::vector<Seg> add = flip ? reversed(pieces[next].segs) : pieces[next].segs;
-      add.front().a = end;
-      chain.insert(chain.end(), add.begin(), add.end());
-    }
-  }
-  return loops;
-}
-
 Ring ringOf(const std::vector<Seg>& loop) {
   Ring r;
   for (const Seg& s : loop) r.push_back(Vertex(s.a.x, s.a.y, s.bulge));
@@ -188,30 +38,29 @@ Ring ringOf(const std::vector<Seg>& loop) {
 
 Acad::ErrorStatus AcDbRegion::createFromCurves(const AcDbVoidPtrArray& curveSegments, AcDbVoidPtrArray& regions) {
   if (curveSegments.length() == 0) return Acad::eInvalidInput;
-  std::vector<Piece> pieces;
+  std::vector<tarvel_planar::CurvePath> paths;
   double z0 = 0.0;
   for (int i = 0; i < curveSegments.length(); ++i) {
     // Entries are entity pointers (the host's callers store AcDbCurve*).
     if (!curveSegments[i]) return Acad::eInvalidInput;
     const AcDbCurve* curve = AcDbCurve::cast(static_cast<const AcDbEntity*>(curveSegments[i]));
     if (!curve) return Acad::eInvalidInput;
-    Piece p;
-    double z = 0.0;
-    Acad::ErrorStatus es = toPiece(curve, p, z);
+    tarvel_planar::CurvePath p;
+    Acad::ErrorStatus es = tarvel_planar::curvePath(curve, p, kEllipseChordError);
     if (es != Acad::eOk) return es;
-    if (i == 0) z0 = z;
-    if (std::fabs(z - z0) > kJoinTol) return Acad::eNonCoplanarGeometry;
-    pieces.push_back(std::move(p));
+    if (i == 0) z0 = p.z;
+    if (std::fabs(p.z - z0) > kJoinTol) return Acad::eNonCoplanarGeometry;
+    paths.push_back(std::move(p));
   }
-  std::vector<std::vector<Seg>> loops = loopsOf(pieces);
-  if (loops.empty()) return Acad::eNotClosedPath;
   std::vector<Shape> shapes;
-  for (const auto& loop : loops) {
-    Ring r = ringOf(loop);
+  for (const tarvel_planar::Chain& c : tarvel_planar::chainPaths(paths, kJoinTol)) {
+    if (!c.closedPath && !c.endsMeet(kJoinTol)) continue;  // closes no loop
+    Ring r = ringOf(c.segs);
     tarvel_planar::dropShortSegments(r, kJoinTol);
     if (!tarvel_planar::isSimple(r)) return Acad::eGeneralModelingFailure;
     shapes.push_back(tarvel_planar::shapeOf(r));
   }
+  if (shapes.empty()) return Acad::eNotClosedPath;
   for (Shape& s : shapes) {
     AcDbRegion* region = new AcDbRegion();
     region->setDatabaseDefaults();
