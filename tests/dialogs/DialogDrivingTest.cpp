@@ -3,6 +3,8 @@
 // exhausted queue, message-map dispatch and the transcript.
 #include "DialogTestSupport.h"
 
+#include <stdexcept>
+
 using namespace dlgtest;
 
 namespace {
@@ -326,6 +328,44 @@ TEST_F(DialogDriving, CommandsFromTheQueueWaitInsideANestedModalDialog) {
   EXPECT_EQ(outer.inner, IDOK);
   EXPECT_DOUBLE_EQ(outer.innerLength, 5.0);
   EXPECT_DOUBLE_EQ(outer.m_length, 9.0);
+}
+
+struct ThrowingDlg : CSettingsDlg {
+  int kind = 0;  // 1: the class library's exception, 2: any other
+  afx_msg void OnApplyThrow() {
+    if (kind == 1) AfxThrowInvalidArgException();
+    throw std::runtime_error("broken");
+  }
+  BOOL OnCommand(WPARAM w, LPARAM l) override {
+    if (LOWORD(w) == IDC_APPLY) {
+      OnApplyThrow();
+      return TRUE;
+    }
+    return CSettingsDlg::OnCommand(w, l);
+  }
+};
+
+TEST_F(DialogDriving, AClassLibraryExceptionInAHandlerIsReportedAndTheDialogGoesOn) {
+  ThrowingDlg dlg;
+  dlg.kind = 1;
+  script(L"@click IDC_APPLY\n@text 207 4\n@click IDOK\n");
+  EXPECT_EQ(dlg.DoModal(), IDOK);
+  EXPECT_DOUBLE_EQ(dlg.m_length, 4.0);
+  EXPECT_TRUE(transcriptHas(L"A message handler raised an exception"));
+  EXPECT_EQ(tarvel::ui::messageBoxLog().size(), 1u) << "reported in a box, as the class library does";
+}
+
+TEST_F(DialogDriving, AnyOtherExceptionLeavesDoModalWithTheDialogGone) {
+  ThrowingDlg dlg;
+  dlg.kind = 2;
+  script(L"@click IDC_APPLY\n@click IDOK\n");
+  EXPECT_THROW(dlg.DoModal(), std::runtime_error);
+  EXPECT_EQ(dlg.m_hWnd, nullptr);
+  EXPECT_EQ(tarvel::ui::runningModalDialog(), nullptr);
+  EXPECT_TRUE(transcriptHas(L"Dialog 9100 \"外扩设置\" closed by an exception"));
+  // The dialog can open again afterwards.
+  dlg.kind = 0;
+  EXPECT_EQ(dlg.DoModal(), IDOK);
 }
 
 }  // namespace

@@ -356,6 +356,9 @@ TEST_F(ListsAndTrees, TreeNavigationHitTestsAndExpansion) {
       std::wstring visible;
       for (HTREEITEM v = t.GetFirstVisibleItem(); v; v = t.GetNextVisibleItem(v)) visible += t.GetItemText(v) + L" ";
       seen.push_back(visible);
+      std::wstring backwards;
+      for (HTREEITEM v = beam; v; v = t.GetPrevVisibleItem(v)) backwards += t.GetItemText(v) + L" ";
+      seen.push_back(backwards);
       CRect r;
       t.GetItemRect(beam, &r, TRUE);
       UINT flags = 0;
@@ -374,7 +377,7 @@ TEST_F(ListsAndTrees, TreeNavigationHitTestsAndExpansion) {
     }
   } probe;
   EXPECT_EQ(probe.DoModal(), IDCANCEL);
-  EXPECT_EQ(probe.seen, (std::vector<std::wstring>{L"墙", L"土建", L"7", L"全部 土建 墙 梁 ", L"label hit", L"indent",
+  EXPECT_EQ(probe.seen, (std::vector<std::wstring>{L"墙", L"土建", L"7", L"全部 土建 墙 梁 ", L"梁 墙 土建 全部 ", L"label hit", L"indent",
                                                    L"nowhere", L"opened", L"土建"}));
 }
 

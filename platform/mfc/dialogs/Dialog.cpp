@@ -194,7 +194,19 @@ INT_PTR CDialog::DoModal() {
     if (Window* w = findWindow(h)) {
       w->announced = true;
       recordDialog(*w, L"opened");
-      runModalLoop();
+      try {
+        runModalLoop();
+      } catch (...) {
+        // Something other than the class library's exceptions left a handler:
+        // the dialog goes before the exception travels on.
+        if (Window* open = findWindow(h)) {
+          recordDialog(*open, L"closed by an exception");
+          open->announced = false;
+          ::DestroyWindow(h);
+        }
+        m_bModal = false;
+        throw;
+      }
     }
   }
   if (Window* w = findWindow(h)) {
@@ -245,6 +257,13 @@ void CDialog::runModalLoop() {
     return w ? dialogName(*w) : std::wstring(L"The dialog");
   };
   modalStack().push_back(this);
+  struct Leave {
+    CDialog* self;
+    ~Leave() {
+      auto& st = modalStack();
+      st.erase(std::remove(st.begin(), st.end(), self), st.end());
+    }
+  } leave{this};
   InputQueue& q = inputQueue();
   while (!m_bEnded) {
     pumpPostedMessages();
@@ -288,8 +307,6 @@ void CDialog::runModalLoop() {
         break;
     }
   }
-  auto& st = modalStack();
-  st.erase(std::remove(st.begin(), st.end(), this), st.end());
 }
 
 DWORD CDialog::GetDefID() const {

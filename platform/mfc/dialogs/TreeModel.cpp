@@ -262,14 +262,21 @@ TreeModel::Node* TreeModel::next(Node* n, UINT code) const {
       auto v = visibleNodes();
       return v.empty() ? nullptr : v.back();
     }
-    case TVGN_NEXTVISIBLE:
+    case TVGN_NEXTVISIBLE: {
+      // Into an open node, else to the next sibling of it or of an ancestor.
+      if (!n || !visibleNode(n)) return nullptr;
+      if ((n->state & TVIS_EXPANDED) && !n->children.empty()) return n->children.front();
+      for (Node* x = n; x; x = x->parent)
+        if (Node* s = next(x, TVGN_NEXT)) return s;
+      return nullptr;
+    }
     case TVGN_PREVIOUSVISIBLE: {
-      if (!n) return nullptr;
-      auto v = visibleNodes();
-      auto it = std::find(v.begin(), v.end(), n);
-      if (it == v.end()) return nullptr;
-      if (code == TVGN_NEXTVISIBLE) return it + 1 == v.end() ? nullptr : *(it + 1);
-      return it == v.begin() ? nullptr : *(it - 1);
+      // The last visible node inside the previous sibling, else the parent.
+      if (!n || !visibleNode(n)) return nullptr;
+      Node* p = next(n, TVGN_PREVIOUS);
+      if (!p) return n->parent;
+      while ((p->state & TVIS_EXPANDED) && !p->children.empty()) p = p->children.back();
+      return p;
     }
     default:
       return nullptr;

@@ -209,10 +209,24 @@ LRESULT sendMessage(Window& w, UINT msg, WPARAM wParam, LPARAM lParam) {
   if (!w.owner) return classProcedure(w, msg, wParam, lParam);
   CWnd* owner = w.owner;
   MSG m{w.hwnd, msg, wParam, lParam, GetTickCount(), t.cursor};
+  struct CurrentMessage {
+    Table& t;
+    ~CurrentMessage() { t.current.pop_back(); }
+  } current{t};
   t.current.push_back(m);
-  LRESULT r = owner->WindowProc(msg, wParam, lParam);
-  t.current.pop_back();
-  return r;
+  try {
+    return owner->WindowProc(msg, wParam, lParam);
+  } catch (CException* e) {
+    // As the class library's window procedure does: the exception ends the
+    // message and is reported (a user exception silently); the window lives on.
+    bool user = e->IsKindOf(RUNTIME_CLASS(CUserException));
+    std::wstring text = e->GetErrorText().str();
+    e->Delete();
+    reportDialog(L"A message handler raised an exception" + (text.empty() ? std::wstring() : L": " + text) +
+                 L"; the message was ended");
+    if (!user) AfxMessageBox(text.empty() ? L"Internal application error." : text.c_str(), MB_ICONEXCLAMATION);
+    return 0;
+  }
 }
 
 void notifyParentCommand(Window& control, UINT code) {
