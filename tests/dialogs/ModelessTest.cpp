@@ -218,4 +218,53 @@ TEST_F(Modeless, ATemplateInTheNamedResourceInstanceWinsOverTheCurrentOne) {
   tarvel::releaseModuleHandle(h);
 }
 
+// The focus handling of the construction-order bar: take the focus at the
+// first mouse move over the bar, keep it while the cursor stays inside.
+class CFocusBar : public CAcUiDialog {
+ public:
+  CFocusBar() : CAcUiDialog(IDD_BAR) {}
+  int m_keep = 0;
+  std::vector<int> answers;
+  BOOL PreTranslateMessage(MSG* pMsg) override {
+    if (pMsg->message == WM_MOUSEMOVE && !m_keep) {
+      SetActiveWindow();
+      m_keep = 1;
+    }
+    return CAcUiDialog::PreTranslateMessage(pMsg);
+  }
+
+ protected:
+  afx_msg LRESULT OnAcadKeepFocus(WPARAM, LPARAM) {
+    int was = m_keep;
+    CPoint pt;
+    GetCursorPos(&pt);
+    ScreenToClient(&pt);
+    CRect rc;
+    GetClientRect(&rc);
+    m_keep = rc.PtInRect(pt) ? 1 : 0;
+    answers.push_back(was);
+    return was;
+  }
+  DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CFocusBar, CAcUiDialog)
+  ON_MESSAGE(WM_ACAD_KEEPFOCUS, &CFocusBar::OnAcadKeepFocus)
+END_MESSAGE_MAP()
+
+TEST_F(Modeless, ABarTakesTheFocusWhenTheMouseComesAndGivesItBackWhenItLeaves) {
+  CFocusBar bar;
+  ASSERT_TRUE(bar.Create(IDD_BAR));
+  bar.ShowWindow(SW_SHOW);
+  CRect r;
+  bar.GetWindowRect(&r);
+  std::wstring inside = std::to_wstring(r.left + 5) + L" " + std::to_wstring(r.top + 5);
+  // Acting on the combo moves the mouse over it first; the bar activates itself.
+  script(L"@choose 200 120\n@keepfocus\n@cursor off\n@keepfocus\n@keepfocus\n@cursor " + inside + L"\n@keepfocus\n");
+  tarvel::runCommandLoop();
+  EXPECT_EQ(bar.answers, (std::vector<int>{1, 1, 0, 1}));
+  EXPECT_EQ(GetActiveWindow(), bar.m_hWnd);
+  bar.DestroyWindow();
+}
+
 }  // namespace
