@@ -28,6 +28,7 @@
 #include "arx/ed/CommandLineView.h"
 #include "arx/ed/CommandLoop.h"
 #include "arx/rx/AcRxDynamicLinker.h"
+#include "siblings/ModelCommands.h"
 #include "mfc/io/HostIO.h"
 #include "project/ProjectDatabase.h"
 
@@ -184,6 +185,7 @@ int runSession(const Options& o) {
     code = kExitProject;
   }
   tarvel::registerHostDirectives();
+  RegisterModelHostCommands();
 
   std::wstring module = o.module;
 #ifdef TARVEL_MODULE_PATH
@@ -203,6 +205,7 @@ int runSession(const Options& o) {
   }
 
   acrxDynamicLinker->unloadAllModules(true);
+  UnregisterModelHostCommands();
   closeProject();
   acdbHostApplicationServices()->setWorkingDatabase(nullptr);
   acDocManager->curDocument()->setDatabase(nullptr);

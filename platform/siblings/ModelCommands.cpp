@@ -315,9 +315,15 @@ void cmdList() {
       if (const OdBGData* rec = kw->GetBGData())
         if (!rec->IsDefault()) {
           CString text;
-          TVOC::Double2CString(rec->GetRefBG(), text, 3);
-          detail += (rec->GetBGMode() & OdBGData::kDiBG) ? L" bottom " : L" top ";
-          detail += text.GetString();
+          const short mode = rec->GetBGMode();
+          if ((mode & OdBGData::kDiBG) && rec->HasDiBG()) {
+            TVOC::Double2CString(rec->GetDiBG(), text, 3);
+            detail += L" bottom " + std::wstring(text.GetString());
+          }
+          if (!(mode & OdBGData::kDiBG) || ((mode & OdBGData::kDingBG) && rec->HasDingBG())) {
+            TVOC::Double2CString(rec->GetDingBG(), text, 3);
+            detail += L" top " + std::wstring(text.GetString());
+          }
           if (rec->IsLean()) detail += L" sloped";
         }
     } else if (const AcDbCurve* c = AcDbCurve::cast(e)) {
