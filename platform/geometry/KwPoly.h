@@ -90,6 +90,9 @@ class KwPoly {
   static AcGeVector3d GetPolyDirc(const AcDbPolyline& pl);
   static AcGeVector3d GetPolyDirc(const AcDbObjectId& id);
   static double GetFarPoint(const AcDbPolyline& pl, const AcGeVector3d& dir, AcGePoint3d* farPt = nullptr);
+  static double GetFarPoint(const AcDbPolyline& pl, const AcGeVector2d& dir, AcGePoint3d* farPt = nullptr) {
+    return GetFarPoint(pl, AcGeVector3d(dir.x, dir.y, 0.0), farPt);
+  }
   static int IntersectWith(const AcDbPolyline& a, const AcDbPolyline& b, double tol = 1e-6);
   static int IntersectWith(const AcDbPolyline& a, const AcDbPolyline& b, AcGePoint3dArray& pts, double tol = 1e-6);
 
