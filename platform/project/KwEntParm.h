@@ -19,6 +19,7 @@
 #include "arx/db/AcDbObjectId.h"
 #include "arx/db/AcDbPolyline.h"
 #include "arx/ge/AcGe.h"
+#include "geometry/GeBorder.h"
 #include "mfc/afx.h"
 
 class CKwEntParm : public CObject {
@@ -106,6 +107,15 @@ class CBuildAreaParm : public CKwEntParm {
   TARVEL_DECLARE_PARM(CBuildAreaParm, 1)
   AcDbPolyline m_plBound;
   double m_dArea = 0.0;
+};
+
+class CHJDParm : public CKwEntParm {
+  TARVEL_DECLARE_PARM(CHJDParm, 2)
+  AcDbPolyline m_plCent;
+  CArray<CGeBorder> m_arrBorder1;  // side at +width / 2
+  CArray<CGeBorder> m_arrBorder2;  // side at -width / 2
+  AcArray<AcGePoint3d> m_arrBoundPts;
+  AcArray<double> m_arrBoundBulges;
 };
 
 class COuterComParm : public CKwEntParm {

@@ -18,7 +18,8 @@ struct KindRow {
 
 TEST(ParmClasses, EveryKindHasItsClass) {
   const KindRow rows[] = {
-      {"CBuildAreaParm", 1, RUNTIME_CLASS(CKwEntParm)},      
+      {"CBuildAreaParm", 1, RUNTIME_CLASS(CKwEntParm)},      {"CHJDParm", 2, RUNTIME_CLASS(CKwEntParm)},
+      
       {"COuterComParm", 3, RUNTIME_CLASS(CKwEntParm)},       {"CPDParm", 4, RUNTIME_CLASS(CPointDirParm)},
       {"CPSGParm", 5, RUNTIME_CLASS(CKwEntParm)},            {"CSSParm", 6, RUNTIME_CLASS(CKwEntParm)},
       {"CStepParm", 7, RUNTIME_CLASS(CPointDirParm)},        {"CTYParm", 8, RUNTIME_CLASS(CLineNodeParm)},
@@ -69,6 +70,11 @@ TEST(ParmClasses, BaseValuesAndConstructedMembers) {
   CTYParm ty;
   EXPECT_EQ(ty.m_arrNodeBG.length(), 0);
   EXPECT_TRUE(ty.m_vecDir.isZeroLength());
+  CHJDParm hjd;
+  EXPECT_EQ(hjd.m_arrBorder1.GetSize(), 0);
+  hjd.m_arrBorder1.Add(CGeBorder(AcGePoint3d(0, 150, 0), AcGePoint3d(1000, 150, 0)));
+  CHJDParm hjdCopy = hjd;
+  EXPECT_EQ(hjdCopy.m_arrBorder1.GetSize(), 1);
   CStepExParm step;
   step.m_arrDiBG.append(-450.0);
   step.m_dLength = 1200;
