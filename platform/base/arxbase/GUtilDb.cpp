@@ -1,6 +1,8 @@
 #include "base/arxbase/GUtilDb.h"
 
 #include "arx/acutads.h"
+#include "arx/db/AcDbDatabase.h"
+#include "arx/db/AcDbSymbolTable.h"
 
 namespace {
 CGUtilDb::Saver& saverSlot() {
@@ -9,6 +11,17 @@ CGUtilDb::Saver& saverSlot() {
 }
 int g_saveRequests = 0;
 }  // namespace
+
+AcDbBlockTableRecordIterator* CGUtilDb::GetModelSpaceRecordIterator(AcDbDatabase* db) {
+  if (!db) db = acdbHostApplicationServices()->workingDatabase();
+  if (!db) return nullptr;
+  AcDbBlockTableRecord* modelSpace = nullptr;
+  if (acdbOpenObject(modelSpace, db->modelSpaceId(), AcDb::kForRead) != Acad::eOk) return nullptr;
+  AcDbBlockTableRecordIterator* iterator = nullptr;
+  if (modelSpace->newIterator(iterator) != Acad::eOk) iterator = nullptr;
+  modelSpace->close();
+  return iterator;
+}
 
 void CGUtilDb::SaveCurDb() {
   ++g_saveRequests;
