@@ -18,6 +18,7 @@
 #include "operations/SelectTarvel.h"
 #include "operations/TarvelOpBase.h"
 #include "operations/TransportMTarvelProp.h"
+#include "resources/ModelTarvelResources.h"
 #include "shell/CmdsTarvel.h"
 #include "shell/CommandTable.h"
 #include "shell/ModuleState.h"
@@ -163,6 +164,7 @@ extern "C" {
 __attribute__((visibility("default"))) BOOL DllMain(HINSTANCE instance, DWORD reason, LPVOID) {
   if (reason == DLL_PROCESS_ATTACH) {
     g_moduleInstance = instance;
+    BindModelTarvelResources(instance);
     AttachExtensionModule(instance);
     InitAcUiDLL();
     // A window class that cannot be registered raises the resource exception.

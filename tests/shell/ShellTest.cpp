@@ -242,6 +242,10 @@ TEST_F(ModuleShell, LoadRegistersEverythingInTheSpecifiedOrder) {
   }
   EXPECT_TRUE(anyView);
   ASSERT_FALSE(KwFun::oth::ReportedStamps().empty());
+  // The module's string table answers under its own instance.
+  wchar_t appName[64] = {0};
+  EXPECT_GT(LoadStringW(KwFun::oth::ReportedStamps().back().instance, 100, appName, 64), 0);
+  EXPECT_STREQ(appName, L"ModelTarvel");
   EXPECT_EQ(KwFun::oth::ReportedStamps().back().date, L"Feb  9 2018");
   EXPECT_EQ(KwFun::oth::ReportedStamps().back().time, L"15:44:20");
 }
