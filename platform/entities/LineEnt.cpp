@@ -119,6 +119,34 @@ int CKwAcLineEnt::GetRightSide(AcDbPolyline& side) const {
   return 1;
 }
 
+namespace {
+int bordersOf(const AcDbPolyline& p, bool valid, CArray<CGeBorder>& borders) {
+  borders.RemoveAll();
+  if (!valid || p.numVerts() < 2) return 0;
+  const unsigned int n = p.numVerts();
+  const unsigned int segs = p.numSegs();
+  for (unsigned int i = 0; i < segs; ++i) {
+    AcGePoint3d a, b;
+    double bulge = 0.0;
+    p.getPointAt(i, a);
+    p.getPointAt((i + 1) % n, b);
+    p.getBulgeAt(i, bulge);
+    borders.Add(CGeBorder(a, b, bulge));
+  }
+  return static_cast<int>(borders.GetSize());
+}
+}  // namespace
+
+int CKwAcLineEnt::GetCentBorders(CArray<CGeBorder>& borders) const {
+  return bordersOf(m_cent, m_cent.numVerts() >= 2, borders);
+}
+
+int CKwAcLineEnt::GetLeftBorders(CArray<CGeBorder>& borders) const { return bordersOf(m_left, m_hasLeft, borders); }
+
+int CKwAcLineEnt::GetRightBorders(CArray<CGeBorder>& borders) const {
+  return bordersOf(m_right, m_hasRight, borders);
+}
+
 int CKwAcLineEnt::GetMinPolyLine(AcDbPolyline& outline) const {
   if (m_cent.isClosed()) return GetInnerBound(outline);
   // An open edge: the side away from the edge.

@@ -10,6 +10,7 @@
 //
 // CKwAcMultiLineEnt adds the mirror flag and the node elevations.
 #include "entities/KwAcEntity.h"
+#include "geometry/GeBorder.h"
 
 class CKwAcLineEnt;
 
@@ -53,6 +54,11 @@ class CKwAcLineEnt : public CKwAcEntity {
   int GetInnerBound(AcDbPolyline& bound) const;
   int GetLeftSide(AcDbPolyline& side) const;
   int GetRightSide(AcDbPolyline& side) const;
+  // One border per segment of the centre line or of a side, arcs kept; the
+  // number of borders (the arrays are emptied first).
+  int GetCentBorders(CArray<CGeBorder>& borders) const;
+  int GetLeftBorders(CArray<CGeBorder>& borders) const;
+  int GetRightBorders(CArray<CGeBorder>& borders) const;
 
   // Free outlines: the edge the component is drawn on, its inner side (a
   // landing), and whether it is a closed outline that must stay whole.

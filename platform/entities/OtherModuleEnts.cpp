@@ -151,6 +151,12 @@ Acad::ErrorStatus CKwAcOneLineEnt::TransformFields(const AcGeMatrix3d& xform) {
   return Acad::eOk;
 }
 
+CGeBorder CKwAcOneLineEnt::GetBorder() const {
+  CGeBorder b = m_seg.border();
+  b.SetAttachObj(objectId());
+  return b;
+}
+
 AcGePoint3d CKwAcOneLineEnt::TextPositionAt(double distance) const {
   AcGePoint3d mid = m_seg.begin + (m_seg.end - m_seg.begin) * 0.5;
   AcGeVector3d d = m_seg.directionAtBegin();
@@ -201,6 +207,20 @@ Segment CKwAcTrimableEnt::GetRightSegment() const {
   if (!m_seg.offsetLeft(-(m_width - m_leftWidth), side)) side = m_seg;
   return side.between(m_joinedBegin ? m_beginRight : side.begin, m_joinedEnd ? m_endRight : side.end);
 }
+
+CGeBorder CKwAcTrimableEnt::GetLeftBorder() const {
+  CGeBorder b = GetLeftSegment().border();
+  b.SetAttachObj(objectId());
+  return b;
+}
+
+CGeBorder CKwAcTrimableEnt::GetRightBorder() const {
+  CGeBorder b = GetRightSegment().border();
+  b.SetAttachObj(objectId());
+  return b;
+}
+
+CGeBorder CKwAcTrimableEnt::GetLCent() const { return GetBorder(); }
 
 int CKwAcTrimableEnt::GetBound(AcDbPolyline& bound) const {
   const Segment left = GetLeftSegment();
@@ -286,6 +306,16 @@ double CKwAcWall::GetTopBG() const { return GetBGData() ? GetBGData()->GetDingBG
 
 int CKwAcWall::SpansBG(double bottom, double top) const {
   return (GetBottomBG() <= bottom + 1e-6 && top <= GetTopBG() + 1e-6) ? 1 : 0;
+}
+
+int CKwAcWall::GetLCentAtBG(double bottom, double top, CGeBorder& border) const {
+  if (!(bottom <= top) || !SpansBG(bottom, top)) return 0;
+  Segment s = m_seg;
+  s.begin.z = bottom;
+  s.end.z = bottom;
+  border = s.border();
+  border.SetAttachObj(objectId());
+  return 1;
 }
 
 // --- Beams -------------------------------------------------------------------

@@ -6,6 +6,7 @@
 #include "entities/AreaEnt.h"
 #include "entities/DotEnt.h"
 #include "entities/LineEnt.h"
+#include "geometry/GeBorder.h"
 
 namespace tarvel::entities {
 // The layer of the axis grid: its lines are plain lines on this layer.
@@ -30,6 +31,7 @@ struct Segment {
   AcGeVector3d directionAtBegin() const;
   AcGeVector3d directionAtEnd() const;
   void appendTo(AcDbPolyline& poly) const;  // adds the begin vertex with the bulge
+  CGeBorder border() const { return CGeBorder(begin, end, bulge); }
 };
 }  // namespace tarvel::entities
 
@@ -46,6 +48,8 @@ class CKwAcOneLineEnt : public CKwAcEntity {
   AcGePoint3d GetBeginPoint() const { return m_seg.begin; }
   AcGePoint3d GetEndPoint() const { return m_seg.end; }
   double GetBulge() const { return m_seg.bulge; }
+  // The border, carrying the entity's id when it is in a database.
+  CGeBorder GetBorder() const;
 
  protected:
   CKwAcOneLineEnt();
@@ -75,6 +79,10 @@ class CKwAcTrimableEnt : public CKwAcOneLineEnt {
   tarvel::entities::Segment GetLeftSegment() const;
   tarvel::entities::Segment GetRightSegment() const;
   tarvel::entities::Segment GetCentSegment() const { return m_seg; }
+  // The same as borders carrying the wall's id.
+  CGeBorder GetLeftBorder() const;
+  CGeBorder GetRightBorder() const;
+  CGeBorder GetLCent() const;
   // The outline: left side, end cap, right side backwards, begin cap.
   int GetBound(AcDbPolyline& bound) const override;
 
@@ -104,6 +112,9 @@ class CKwAcWall : public CKwAcTrimableEnt {
   double GetTopBG() const;
   // Whether the wall spans [bottom, top] (it stands at those heights).
   int SpansBG(double bottom, double top) const;
+  // 1 and the centre line lifted to the height `bottom` when the wall spans
+  // [bottom, top]; 0 (border unchanged) when it does not reach those heights.
+  int GetLCentAtBG(double bottom, double top, CGeBorder& border) const;
 };
 
 // --- Beams -------------------------------------------------------------------
@@ -112,6 +123,7 @@ class CKwAcWall : public CKwAcTrimableEnt {
 class CKwAcLiangKua {
  public:
   tarvel::entities::Segment GetSegment() const { return m_seg; }
+  CGeBorder GetBorder() const { return m_seg.border(); }
   double GetWidth() const { return m_width; }
   void SetSelected(int selected) { m_selected = selected != 0; }
   int IsSelected() const { return m_selected ? 1 : 0; }

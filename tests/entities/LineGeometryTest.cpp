@@ -243,3 +243,20 @@ TEST(LineEntity, LineDataViewsTheCentreLine) {
   CKwAcStepEx steps;
   EXPECT_EQ(steps.UpdateFromDbImp(1), 1);
 }
+
+TEST(LineEntity, BordersPerSegment) {
+  CKwAcTY e;
+  CArray<CGeBorder> b;
+  EXPECT_EQ(e.GetCentBorders(b), 0);
+  ASSERT_EQ(e.SetPolyCent(poly({{0, 0, 0}, {1000, 0, 0.5}, {2000, 0, 0}})), 1);
+  ASSERT_EQ(e.setWidth(100), 1);
+  ASSERT_EQ(e.GetCentBorders(b), 2);
+  EXPECT_FALSE(b[0].IsArc());
+  EXPECT_TRUE(b[1].IsArc());
+  ASSERT_EQ(e.GetRightBorders(b), 2);
+  EXPECT_NEAR(b[0].GetPointBegin().y, -100, 1e-9);
+  ASSERT_EQ(e.GetLeftBorders(b), 2);  // left width 0: the centre line itself
+  EXPECT_NEAR(b[0].GetPointBegin().y, 0, 1e-9);
+  ASSERT_EQ(e.SetPolyCent(poly({{0, 0, 0}, {1000, 0, 0}, {1000, 1000, 0}, {0, 1000, 0}}, true)), 1);
+  EXPECT_EQ(e.GetCentBorders(b), 4);
+}

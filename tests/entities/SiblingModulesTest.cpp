@@ -331,3 +331,49 @@ TEST_F(Siblings, CancelledCommandChangesNothing) {
   EXPECT_TRUE(tarvel::transcript().contains(L"nothing was made"));
   UnregisterModelHostCommands();
 }
+
+TEST_F(Siblings, WallBordersAndCentreAtAHeight) {
+  AcDbObjectId id = append(new CKwAcWall(AcGePoint3d(0, 0, 0), AcGePoint3d(1000, 0, 0), 50));
+  CKwAcWall* w = nullptr;
+  ASSERT_EQ(acdbOpenObject(w, id, AcDb::kForRead), Acad::eOk);
+  const CGeBorder left = w->GetLeftBorder(), right = w->GetRightBorder(), cent = w->GetLCent();
+  EXPECT_EQ(left.GetAttachObj(), id);
+  // A point 5 from the left face and 45 from the right one is nearest the left face.
+  const AcGePoint3d pick(500, 20, 0);
+  EXPECT_NEAR(left.GetDistTo(pick), 5, 1e-9);
+  EXPECT_NEAR(right.GetDistTo(pick), 45, 1e-9);
+  EXPECT_NEAR(cent.GetDistTo(pick), 20, 1e-9);
+  CGeBorder at;
+  ASSERT_EQ(w->GetLCentAtBG(3000, 3000, at), 1);
+  EXPECT_NEAR(at.GetPointBegin().z, 3000, 1e-12);
+  EXPECT_TRUE(at.GetPointEnd().isEqualTo(AcGePoint3d(1000, 0, 3000)));
+  CGeBorder untouched(AcGePoint3d(1, 1, 0), AcGePoint3d(2, 2, 0));
+  EXPECT_EQ(w->GetLCentAtBG(3500, 3500, untouched), 0);  // the wall ends at 3000
+  EXPECT_TRUE(untouched.GetPointBegin().isEqualTo(AcGePoint3d(1, 1, 0)));
+  EXPECT_EQ(w->GetLCentAtBG(-100, 100, untouched), 0);
+  w->close();
+}
+
+TEST(BeamSpans, OneSpanPerSegmentWithBorderWidthAndMark) {
+  CKwAcLiangZZ beam;
+  ASSERT_EQ(beam.SetPolyCent(poly({{0, 0, 0}, {6000, 0, 0}, {9000, 0, 0.2}, {12000, 1000, 0}})), 1);
+  ASSERT_EQ(beam.setWidth(300), 1);
+  ASSERT_EQ(beam.GetKuaCount(), 3);
+  EXPECT_EQ(beam.GetKua(3), nullptr);
+  EXPECT_EQ(beam.GetKua(-1), nullptr);
+  const CGeBorder b1 = beam.GetKua(1)->GetBorder();
+  EXPECT_TRUE(b1.GetPointBegin().isEqualTo(AcGePoint3d(6000, 0, 0)));
+  EXPECT_TRUE(b1.GetPointEnd().isEqualTo(AcGePoint3d(9000, 0, 0)));
+  EXPECT_TRUE(beam.GetKua(2)->GetBorder().IsArc());
+  EXPECT_DOUBLE_EQ(beam.GetKua(0)->GetWidth(), 300);
+  ASSERT_EQ(beam.SetKuaWidth(2, 200), 1);
+  EXPECT_DOUBLE_EQ(beam.GetKua(2)->GetWidth(), 200);
+  beam.GetKua(1)->SetSelected(1);
+  beam.Invalidate();  // a redraw keeps the marks
+  EXPECT_EQ(beam.GetKua(1)->IsSelected(), 1);
+  beam.ClearKuaSelected();
+  EXPECT_EQ(beam.GetKua(1)->IsSelected(), 0);
+  // Widths of its own survive a copy.
+  std::unique_ptr<AcRxObject> copy(beam.clone());
+  EXPECT_DOUBLE_EQ(CKwAcLiangZZ::cast(copy.get())->GetKua(2)->GetWidth(), 200);
+}
