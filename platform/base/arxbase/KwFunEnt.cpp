@@ -61,7 +61,8 @@ bool IsArc(const AcDbObjectId& id) { return IsKindOf(id, AcDbArc::desc()); }
 namespace {
 int setHighlight(const AcDbObjectId& id, bool on) {
   AcDbEntity* entity = nullptr;
-  if (acdbOpenAcDbEntity(entity, id, AcDb::kForRead) != Acad::eOk) return 0;
+  // Taking a highlight off is allowed on an erased entity too.
+  if (acdbOpenAcDbEntity(entity, id, AcDb::kForRead, !on) != Acad::eOk) return 0;
   Acad::ErrorStatus es = on ? entity->highlight() : entity->unhighlight();
   entity->close();
   return es == Acad::eOk ? 1 : 0;

@@ -15,7 +15,8 @@
 // - Class tests read the class of the object behind the id without opening it
 //   (so they also answer for an object that is open for write elsewhere); an
 //   erased object, a null or a stale id is of no class.
-// - HighLight / UnHighLight open the entity for read and set its highlight.
+// - HighLight / UnHighLight open the entity for read and set its highlight;
+//   UnHighLight reaches an erased entity too.
 // - RemoveObjIdArray removes from the first list every id of the second; the
 //   others keep their order. MoveSamePoints keeps the first of every group of
 //   points that lie within `tol` of a kept point. Both answer how many they
