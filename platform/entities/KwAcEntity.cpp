@@ -72,7 +72,8 @@ int CKwAcEntity::UpdateFromDb(int recompute) {
   // A component removed from the project since the id was taken reads nothing.
   if (CVxComponentManager::Instance()->GetComType(m_comId) < 0) return 0;
   int result = UpdateFromDbImp(recompute);
-  if (recompute) RecomputeGeometry();
+  // What was read may change the shape; the derived geometry never lags behind.
+  RecomputeGeometry();
   return result;
 }
 

@@ -42,8 +42,9 @@ class CKwAcEntity : public AcDbEntity {
   // The type number of the component taken (0 before any).
   virtual int GetComtype() const;
   // Re-reads the component's attributes from the project database (what each
-  // class reads is listed in README.md); with `recompute` non-zero the derived
-  // geometry is recomputed. 0 without a component id or write access.
+  // class reads is listed in README.md) and recomputes the derived geometry
+  // (whatever `recompute` says, so it never lags behind the fields). 0 without
+  // a component id or write access.
   int UpdateFromDb(int recompute);
   virtual int UpdateFromDbImp(int recompute);
 
