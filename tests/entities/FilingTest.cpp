@@ -89,6 +89,10 @@ void populate(CKwAcEntity* e, int comId) {
   if (auto* ss = CKwAcSS::cast(e)) ss->SetAutoBuild(1);
   if (auto* sgd = CKwAcSGD::cast(e)) sgd->SetOrder_SGD(7);
   if (auto* y = CKwAcYtypzs::cast(e)) y->SetTypeModify(3);
+  if (auto* slab = CKwAcBan::cast(e)) {
+    ASSERT_EQ(slab->SetTopPlane(AcGePlane(AcGePoint3d(0, 0, 3000), AcGeVector3d(-0.05, 0.02, 1))), 1);
+    return;  // its record keeps the sloped top
+  }
   if (!CKwAcMultiLineEnt::cast(e)) {
     e->SetBGMode(OdBGData::kDiBG);
     e->SetDiBG(-450.5);
@@ -170,6 +174,8 @@ TEST_P(Filing, CopyAndTaggedRoundTripAreExact) {
   ASSERT_NE(copy->GetBGData(), nullptr);
   EXPECT_EQ(copy->GetBGData()->GetRuntimeClass(), e->GetBGData()->GetRuntimeClass());
   EXPECT_EQ(copy->GetBGData()->IsDefault(), e->GetBGData()->IsDefault());
+  EXPECT_EQ(copy->GetBGData()->IsLean(), e->GetBGData()->IsLean());
+  EXPECT_DOUBLE_EQ(copy->GetBGData()->GetRefBG(), e->GetBGData()->GetRefBG());
 
   // The tagged filer, as drawing files use it.
   AcDbDxfMemoryFiler f;
