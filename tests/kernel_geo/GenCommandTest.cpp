@@ -19,6 +19,7 @@ class TestGDTZ : public CGenCommandGDTZ {
   static int actions;
   static double written;
   static bool throwInAction;
+  static int changed;
   int CheckIsValidEnt(AcDbObjectId id) override {
     AcDbObject* obj = nullptr;
     if (acdbOpenAcDbObject(obj, id, AcDb::kForRead, false, CKwAcEntity::desc()) != Acad::eOk) return 0;
@@ -31,6 +32,7 @@ class TestGDTZ : public CGenCommandGDTZ {
   }
   int DoAction() override {
     ++actions;
+    changed = IsContentChanged();
     if (throwInAction) throw std::runtime_error("boom");
     if (m_arrValue.isEmpty()) return 0;
     written = m_arrValue[0];
@@ -41,6 +43,7 @@ IMPLEMENT_DYNCREATE(TestGDTZ, CGenCommandGDTZ)
 int TestGDTZ::actions = 0;
 double TestGDTZ::written = 0;
 bool TestGDTZ::throwInAction = false;
+int TestGDTZ::changed = -1;
 
 // An elevation command whose module offers nothing.
 class EmptyGDTZ : public CGenCommandGDTZ {
@@ -90,25 +93,29 @@ TEST_F(GenCommandTest, ElevationRunTakesTheScriptedValue) {
     int status;
     int actions;
     double written;
+    int changed;
   };
   const std::vector<Case> cases = {
-      {"typed value", {tarvel::InputEvent::text_(L"250")}, RTNORM, 1, 250.0},
-      {"Enter keeps", {tarvel::InputEvent::enter()}, RTNORM, 1, -450.0},
+      {"typed value", {tarvel::InputEvent::text_(L"250")}, RTNORM, 1, 250.0, 1},
+      {"Enter keeps", {tarvel::InputEvent::enter()}, RTNORM, 1, -450.0, 0},
+      {"the same value typed", {tarvel::InputEvent::text_(L"-450")}, RTNORM, 1, -450.0, 0},
       {"wrong kind, then a value", {tarvel::InputEvent::text_(L"abc"), tarvel::InputEvent::text_(L"12.5")}, RTNORM, 1,
-       12.5},
-      {"Esc cancels", {tarvel::InputEvent::cancel()}, RTCAN, 0, 0.0},
-      {"nothing left cancels", {}, RTCAN, 0, 0.0},
+       12.5, 1},
+      {"Esc cancels", {tarvel::InputEvent::cancel()}, RTCAN, 0, 0.0, -1},
+      {"nothing left cancels", {}, RTCAN, 0, 0.0, -1},
   };
   TestGDTZ prototype;
   for (const Case& c : cases) {
     TestGDTZ::actions = 0;
     TestGDTZ::written = 0;
+    TestGDTZ::changed = -1;
     tarvel::inputQueue().clear();
     tarvel::transcript().clear();
     for (const auto& e : c.input) tarvel::inputQueue().push(e);
     EXPECT_EQ(CGenCommandManager::RunCommand(prototype, apron1), c.status) << c.what;
     EXPECT_EQ(TestGDTZ::actions, c.actions) << c.what;
     EXPECT_EQ(TestGDTZ::written, c.written) << c.what;
+    EXPECT_EQ(TestGDTZ::changed, c.changed) << c.what;
     EXPECT_TRUE(tarvel::transcript().contains(L"底标高(mm) <-450>: ")) << c.what;
     // The run worked on a clone: the prototype holds nothing of it.
     EXPECT_TRUE(prototype.GetCurId().isNull()) << c.what;

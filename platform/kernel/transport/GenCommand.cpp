@@ -141,6 +141,7 @@ int CGenCommandGDTZ::DoFirstOP() {
   if (status != RTNORM) return status;
   m_arrParmName.RemoveAll();
   m_arrValue.setLogicalLength(0);
+  m_changed = false;
   SetTZContent();
   // Names and values are parallel lists; only entries with both are offered.
   int count = std::min(static_cast<int>(m_arrParmName.GetSize()), m_arrValue.length());
@@ -152,6 +153,7 @@ int CGenCommandGDTZ::DoFirstOP() {
     ads_real value = m_arrValue[i];
     int rc = acedGetReal(prompt.GetString(), &value);
     if (rc == RTNORM) {
+      if (value != m_arrValue[i]) m_changed = true;
       m_arrValue[i] = value;
     } else if (rc != RTNONE) {
       return rc == RTCAN ? RTCAN : RTERROR;

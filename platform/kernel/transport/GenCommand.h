@@ -31,9 +31,11 @@
 // The elevation command (CGenCommandGDTZ) holds a list of parameter display
 // names and a parallel list of elevations: SetTZContent fills them for the
 // current entity; its DoFirstOP calls SetTZContent and then asks, for each
-// entry, the new value on the command line ("\n<name> <当前值>: "; Enter keeps
-// the value, Esc cancels the run); DoAction writes them back (the module's
-// class does; the base answers 0). The pick command (CGenCommandSelect) has no
+// entry, the new value on the command line (the prompt is the name and the
+// current value in angle brackets, "\n底标高(mm) <-450>: "; Enter keeps
+// the value, Esc cancels the run; IsContentChanged tells whether the user
+// changed one); DoAction writes them back (the module's class does; the base
+// answers 0). The pick command (CGenCommandSelect) has no
 // content; its module class stores the picked component in the context. For
 // both, IsSameGJ and IsSameName ask IsSameCom and IsSameType with the current
 // entity, so the module's answers decide which entities belong together.
@@ -138,12 +140,19 @@ class CGenCommandGDTZ : public CGenCommand {
 
   const CStringArray& GetParmNames() const { return m_arrParmName; }
   const AcArray<double>& GetValues() const { return m_arrValue; }
+  // 1 when the user gave a value other than the one offered in the last
+  // DoFirstOP: an action that would otherwise fall back to a default must then
+  // write the values, or the user's answer is lost.
+  int IsContentChanged() const { return m_changed ? 1 : 0; }
 
  protected:
   CGenCommandGDTZ() = default;
 
   CStringArray m_arrParmName;
   AcArray<double> m_arrValue;
+
+ private:
+  bool m_changed = false;
 };
 
 class CGenCommandManager {
