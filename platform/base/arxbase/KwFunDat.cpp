@@ -2,6 +2,7 @@
 
 #include "arx/acutResbuf.h"
 #include "arx/db/AcDbDatabase.h"
+#include "arx/db/AcDbSymbolTable.h"
 
 namespace KwFun {
 namespace dat {
@@ -32,6 +33,29 @@ int RemoveXdata(const AcDbObjectId& id, const CString& appName) {
   acutRelRb(clear);
   object->close();
   return es == Acad::eOk ? 1 : 0;
+}
+
+bool RegApp(AcDbDatabase* db, const CString& appName) {
+  if (!db || appName.IsEmpty()) return false;
+  AcDbRegAppTable* table = nullptr;
+  if (db->getRegAppTable(table, AcDb::kForRead) != Acad::eOk) return false;
+  bool has = table->has(appName.GetString());
+  table->close();
+  if (has) return true;
+  auto* record = new AcDbRegAppTableRecord;
+  if (record->setName(appName.GetString()) != Acad::eOk ||
+      db->getRegAppTable(table, AcDb::kForWrite) != Acad::eOk) {
+    delete record;
+    return false;
+  }
+  Acad::ErrorStatus es = table->add(record);
+  table->close();
+  if (es != Acad::eOk) {
+    delete record;
+    return false;
+  }
+  record->close();
+  return true;
 }
 
 }  // namespace dat
