@@ -228,3 +228,56 @@ TEST(ComponentKinds, TableCoversKindCodesOnce) {
   }
   EXPECT_EQ(tarvel::entities::findKindOfComType(802)->kind, 3);
 }
+
+TEST(ComponentFlags, AutoBuildOrderAndTopElevation) {
+  CKwAcBuildArea ba;
+  EXPECT_EQ(ba.IsAutoBuild(), 0);  // drawn freely unless generated
+  ba.SetFreedomDraw(0);
+  EXPECT_EQ(ba.IsAutoBuild(), 1);
+  ba.SetFreedomDraw(5);
+  EXPECT_EQ(ba.IsFreedomDraw(), 1);
+  EXPECT_EQ(ba.IsAutoBuild(), 0);
+
+  CKwAcSS ss;
+  EXPECT_EQ(ss.IsAutoBuild(), 0);
+  ss.SetAutoBuild(1);
+  EXPECT_EQ(ss.IsAutoBuild(), 1);
+
+  CKwAcSGD sgd;
+  sgd.SetOrder_SGD(4);
+  EXPECT_EQ(sgd.GetOrder_SGD(), 4);
+  sgd.InitOtherValue();
+  EXPECT_EQ(sgd.GetOrder_SGD(), 0);
+
+  CKwAcYtypzs y;
+  EXPECT_EQ(y.IsBGChanged(), 0);
+  y.SetBGMode(OdBGData::kDingBG);
+  y.SetDingBG(3150);
+  EXPECT_EQ(y.IsBGChanged(), 1);
+  EXPECT_DOUBLE_EQ(y.GetTopBg(), 3150);
+  y.SetTypeModify(2);
+  EXPECT_EQ(y.GetTypeModify(), 2);
+}
+
+TEST(ComponentFlags, ReadOnlyEntitiesRefuseChanges) {
+  AcDbDatabase db(true);
+  AcDbBlockTableRecord* ms = nullptr;
+  ASSERT_EQ(acdbOpenObject(ms, db.modelSpaceId(), AcDb::kForWrite), Acad::eOk);
+  auto* ss = new CKwAcSS;
+  ss->SetPolyCent(poly({{0, 0, 0}, {1000, 0, 0}}));
+  ss->setWidth(100);
+  AcDbObjectId id;
+  ASSERT_EQ(ms->appendAcDbEntity(id, ss), Acad::eOk);
+  ss->close();
+  ms->close();
+  CKwAcSS* read = nullptr;
+  ASSERT_EQ(acdbOpenObject(read, id, AcDb::kForRead), Acad::eOk);
+  EXPECT_EQ(read->setWidth(500), 0);
+  EXPECT_EQ(read->Reverse(), 0);
+  read->SetName(L"x");
+  EXPECT_TRUE(read->GetName().IsEmpty());
+  EXPECT_DOUBLE_EQ(read->GetWidth(), 100);
+  EXPECT_NE(read->transformBy(AcGeMatrix3d::translation(AcGeVector3d(1, 0, 0))), Acad::eOk);
+  read->close();
+  EXPECT_EQ(db.numOpenObjects(), 0);
+}
