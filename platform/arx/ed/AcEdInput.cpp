@@ -7,6 +7,7 @@
 #include "arx/acutads.h"
 #include "arx/ed/AcEdCommandStack.h"
 #include "arx/ed/KeywordList.h"
+#include "arx/ed/PromptAsking.h"
 #include "arx/ed/acedads.h"
 #include "mfc/dialogs/WinUser.h"
 #include "mfc/io/HostIO.h"
@@ -16,10 +17,7 @@ namespace {
 using tarvel::InputEvent;
 using tarvel::TranscriptKind;
 
-struct InitGet {
-  int flags = 0;
-  tarvel::KeywordList keywords;
-};
+using InitGet = tarvel::PendingInitGet;
 InitGet g_initGet;
 // What acedGetInput answers; set by the last call that took a keyword or other text.
 std::optional<std::wstring> g_lastKeyword;
@@ -41,81 +39,10 @@ std::wstring trimmed(const std::wstring& s) {
   return s.substr(b, e - b);
 }
 
-// One prompt being asked: shows it, and takes events until one is an answer
-// candidate (text, point, Enter) or the prompt is cancelled.
-class Asking {
- public:
-  enum Got { Cancel, Enter, Text, Point };
+// The answer loop every input call shares (PromptAsking.h).
+using Asking = tarvel::PromptAsking;
 
-  Asking(const ACHAR* prompt, bool transparentAllowed)
-      : prompt_(prompt ? prompt : L""), transparent_(transparentAllowed) {
-    show();
-  }
-  void show() const {
-    if (!prompt_.empty()) say(TranscriptKind::Prompt, prompt_);
-  }
-
-  Got next(InputEvent& ev) {
-    for (;;) {
-      std::optional<InputEvent> e = tarvel::inputQueue().pop();
-      if (!e) {
-        say(TranscriptKind::Input, L"*Cancel*");
-        return Cancel;
-      }
-      ev = std::move(*e);
-      switch (ev.kind) {
-        case InputEvent::Cancel:
-          say(TranscriptKind::Input, L"*Cancel*");
-          return Cancel;
-        case InputEvent::Enter:
-          say(TranscriptKind::Input, L"");
-          return Enter;
-        case InputEvent::Point:
-          say(TranscriptKind::Input, ev.describe());
-          return Point;
-        case InputEvent::Directive:
-          say(TranscriptKind::Input, ev.describe());
-          if (!tarvel::dispatchDirective(ev))
-            complain(L"The directive " + ev.describe() + L" does not answer this prompt; it was ignored" +
-                     (ev.origin.empty() ? L"." : L" (" + ev.origin + L")."));
-          show();
-          continue;
-        case InputEvent::Text: {
-          say(TranscriptKind::Input, ev.text);
-          std::wstring t = trimmed(ev.text);
-          if (transparent_ && t.size() > 1 && t[0] == L'\'') {
-            tarvel::executeCommand(t);
-            show();
-            continue;
-          }
-          return Text;
-        }
-      }
-    }
-  }
-
- private:
-  std::wstring prompt_;
-  bool transparent_;
-};
-
-// A typed point, or a point event.
-bool pointOf(Asking::Got got, const InputEvent& ev, ads_point out) {
-  double x, y, z = 0;
-  bool hasZ = false;
-  if (got == Asking::Point) {
-    x = ev.x;
-    y = ev.y;
-    z = ev.hasZ ? ev.z : 0;
-  } else if (got != Asking::Text || !tarvel::parsePointText(ev.text, x, y, z, hasZ)) {
-    return false;
-  }
-  if (!std::isfinite(x) || !std::isfinite(y) || !std::isfinite(z)) return false;
-  out[0] = x;
-  out[1] = y;
-  out[2] = hasZ || got == Asking::Point ? z : 0;
-  return true;
-}
+bool pointOf(Asking::Got got, const InputEvent& ev, ads_point out) { return Asking::pointOf(got, ev, out); }
 
 bool numberOf(Asking::Got got, const InputEvent& ev, double& v) {
   return got == Asking::Text && tarvel::parseNumberText(ev.text, v) && std::isfinite(v);
@@ -391,6 +318,8 @@ int acedGetString(int /*cronly*/, const ACHAR* prompt, ACHAR* result, size_t buf
       return copyOut(ev.describe(), result, bufsize);
     case Asking::Text:
       return copyOut(ev.text, result, bufsize);
+    case Asking::Directive:  // acedGetString takes no directive itself
+      break;
   }
   return RTERROR;
 }
@@ -455,4 +384,6 @@ Adesk::Boolean acdbWcs2Ucs(ads_point p, ads_point q, Adesk::Boolean) {
 
 namespace tarvel {
 int updateDisplayCount() { return g_updateDisplayCount; }
+PendingInitGet takePendingInitGet() { return takeInitGet(); }
+void setLastInputKeyword(const std::wstring& keyword) { g_lastKeyword = keyword; }
 }  // namespace tarvel

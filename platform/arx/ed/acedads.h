@@ -100,3 +100,6 @@ namespace tarvel {
 // How often acedUpdateDisplay was called.
 int updateDisplayCount();
 }  // namespace tarvel
+
+// Entity picks and selection sets.
+#include "arx/ed/acedSS.h"
