@@ -148,6 +148,18 @@ TEST_F(ProjArxTest, SelfIntersection) {
     std::unique_ptr<AcDbPolyline> p(basetest::newPoly(c.verts, c.closed));
     EXPECT_EQ(CKWGeoOpr::Instance()->IsSelfIntersect(*p), c.crosses);
   }
+  // Many segments: a regular polygon does not cross itself; with two
+  // neighbouring vertices swapped it does, wherever the swap is.
+  for (size_t swapAt : {size_t(0), size_t(777), size_t(1998)}) {
+    std::vector<V> ring;
+    for (int i = 0; i < 2000; ++i)
+      ring.push_back({1000 * std::cos(2 * kPi * i / 2000), 1000 * std::sin(2 * kPi * i / 2000), 0});
+    std::unique_ptr<AcDbPolyline> round(basetest::newPoly(ring, true));
+    EXPECT_FALSE(CKWGeoOpr::IsSelfIntersect(*round));
+    std::swap(ring[swapAt], ring[swapAt + 1]);
+    std::unique_ptr<AcDbPolyline> crossed(basetest::newPoly(ring, true));
+    EXPECT_TRUE(CKWGeoOpr::IsSelfIntersect(*crossed)) << swapAt;
+  }
   AcDbObjectId bowTie = poly({{0, 0, 0}, {10, 10, 0}, {10, 0, 0}, {0, 10, 0}}, true);
   EXPECT_TRUE(CKWGeoOpr::IsSelfIntersect(bowTie));
   EXPECT_FALSE(CKWGeoOpr::IsSelfIntersect(line(0, 0, 1, 1))) << "not a polyline";

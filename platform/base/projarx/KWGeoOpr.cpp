@@ -1,5 +1,6 @@
 #include "base/projarx/KWGeoOpr.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -104,8 +105,13 @@ bool CKWGeoOpr::IsSelfIntersect(const AcDbPolyline& poly, double tol) {
     b.grow(tol);
     boxes.push_back(b);
   }
-  for (size_t i = 0; i < ns; ++i) {
-    for (size_t j = i + 1; j < ns; ++j) {
+  // Sweep along x: only segments whose boxes overlap in x are compared.
+  std::vector<size_t> order(ns);
+  for (size_t i = 0; i < ns; ++i) order[i] = i;
+  std::sort(order.begin(), order.end(), [&](size_t a, size_t b) { return boxes[a].minX < boxes[b].minX; });
+  for (size_t oi = 0; oi < ns; ++oi) {
+    for (size_t oj = oi + 1; oj < ns && boxes[order[oj]].minX <= boxes[order[oi]].maxX; ++oj) {
+      size_t i = std::min(order[oi], order[oj]), j = std::max(order[oi], order[oj]);
       if (!boxes[i].overlaps(boxes[j])) continue;
       Pt out[2];
       int kind = tarvel_planar::intersect(segs[i], segs[j], tol, out);
@@ -117,10 +123,9 @@ bool CKWGeoOpr::IsSelfIntersect(const AcDbPolyline& poly, double tol) {
       if (closed && i == 0 && j == ns - 1) shared.push_back(segs[i].a);
       for (int k = 0; k < kind; ++k) {
         bool atShared = false;
-        for (const Pt& s : shared) atShared = atShared || tarvel_planar::dist(out[k], s) <= tol;
+        for (const Pt& sh : shared) atShared = atShared || tarvel_planar::dist(out[k], sh) <= tol;
         if (!atShared) return true;
       }
-      if (kind == 2 && shared.size() == 1) return true;
     }
   }
   return false;
