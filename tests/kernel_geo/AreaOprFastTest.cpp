@@ -85,7 +85,11 @@ TEST(AreaOprFastLines, FacesIslandsArcsAndLooseLines) {
   loose.Add(CGeBorder(AcGePoint3d(10, 1e-9, 0), AcGePoint3d(10, 10, 0)));
   loose.Add(CGeBorder(AcGePoint3d(10, 10 + 1e-9, 0), AcGePoint3d(0, 10, 0)));
   loose.Add(CGeBorder(AcGePoint3d(1e-9, 10, 0), AcGePoint3d(0, 0, 0)));
+  // A square split by a line that stops just short of its top edge.
+  CArray<CGeBorder> tee = bordersOf({rect(0, 0, 10, 10)});
+  tee.Add(CGeBorder(AcGePoint3d(5, 0, 0), AcGePoint3d(5, 10 - 1e-8, 0)));
   const std::vector<Case> cases = {
+      {"a line just short of the edge still splits", tee, {50, 50}, {50, 50}, {100}},
       {"island in a square", bordersOf({rect(0, 0, 10, 10), rect(3, 3, 7, 7)}), {84, 16}, {100, 16}, {100}},
       {"disc cut by its diameter: exact half discs", diameter, {kPi * 5000, kPi * 5000}, {kPi * 5000, kPi * 5000},
        {kPi * 10000}},

@@ -6,8 +6,9 @@
 // the resulting planar arrangement is an area: a face holds as holes the
 // islands that lie inside it, and each island is a face of its own as well.
 // Dangling segments and segments that close nothing enclose no area. Ends that
-// lie within kSnap of each other are taken as one point first, so outlines
-// computed separately still close. Arcs are chords (within the planar chord
+// lie within kSnap of each other are taken as one point first, and ends within
+// kSnap of another segment are put onto it, so outlines computed separately
+// still close. Arcs are chords (within the planar chord
 // error) only while noding; the faces come back with their exact arcs.
 //
 // Noding and the union run on GEOS, whose noder and cascaded union index the
