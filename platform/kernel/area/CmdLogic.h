@@ -2,9 +2,9 @@
 // CCmdLogic: the logic kernel's editing commands on entities.
 //
 // Break(id, points, pieces) breaks a line component (its centre line) or a
-// polyline at the points that lie on it (within the host's on-curve
-// tolerance); points off it, repeated points and, on an open path, points at
-// its two ends are passed over. Each piece is a copy of the entity (component,
+// polyline at the points that lie on it (within 1e-3 drawing units: the break
+// is made at the nearest point of the path); points off it, repeated points
+// and, on an open path, points at its two ends are passed over. Each piece is a copy of the entity (component,
 // widths, layer and every other field) on its part of the path, exact arcs
 // kept; node elevations that the entity holds follow the path: a piece's node
 // takes the value at its place, interpolated by length between the original
