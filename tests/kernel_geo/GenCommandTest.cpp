@@ -123,6 +123,16 @@ TEST_F(GenCommandTest, ElevationRunTakesTheScriptedValue) {
   }
 }
 
+TEST_F(GenCommandTest, CommandMadeByTheNameOfItsClass) {
+  tarvel::inputQueue().pushText(L"75");
+  EXPECT_EQ(CGenCommandManager::RunCommandOfClass(L"TestGDTZ", apron1), RTNORM);
+  EXPECT_EQ(TestGDTZ::written, 75.0);
+  EXPECT_EQ(CGenCommandManager::RunCommandOfClass(L"PlainSelect", apron1), RTERROR);  // not made by name
+  EXPECT_EQ(CGenCommandManager::RunCommandOfClass(L"CKwAcSS", apron1), RTERROR);      // no command
+  EXPECT_EQ(CGenCommandManager::RunCommandOfClass(L"NoSuchClass", apron1), RTERROR);
+  EXPECT_EQ(TestGDTZ::actions, 1);
+}
+
 TEST_F(GenCommandTest, RunRefusesAndContains) {
   TestGDTZ gdtz;
   // An entity the command does not accept: nothing is asked or done.

@@ -192,6 +192,20 @@ int CGenCommandManager::RunCommand(const CString& name, AcDbObjectId id, CGenCom
   return RunCommand(*registered, id, result);
 }
 
+int CGenCommandManager::RunCommandOfClass(LPCWSTR className, AcDbObjectId id, CGenCommandContext* result) {
+  CRuntimeClass* cls = className ? CRuntimeClass::FromName(className) : nullptr;
+  if (cls == nullptr || !cls->IsDerivedFrom(RUNTIME_CLASS(CGenCommand))) return RTERROR;
+  CObject* made = cls->CreateObject();
+  CGenCommand* command = DYNAMIC_DOWNCAST(CGenCommand, made);
+  if (command == nullptr) {
+    delete made;
+    return RTERROR;
+  }
+  int status = RunCommand(*command, id, result);
+  delete command;
+  return status;
+}
+
 int CGenCommandManager::RunCommand(CGenCommand& command, AcDbObjectId id, CGenCommandContext* result) {
   CGenCommand* clone = nullptr;
   CGenCommand* run = &command;

@@ -48,8 +48,6 @@
 namespace CMD_NAME {
 // The three-dimensional area command, under which the component pick runs.
 inline const wchar_t* const Area3D = L"Area3D";
-// The elevation adjustment.
-inline const wchar_t* const GDTZ = L"GDTZ";
 }  // namespace CMD_NAME
 
 namespace CMD_PARAM {
@@ -169,6 +167,11 @@ class CGenCommandManager {
   int RunCommand(const CString& name, AcDbObjectId id, CGenCommandContext* result = nullptr) const;
   // The same with a command object that the caller keeps.
   static int RunCommand(CGenCommand& command, AcDbObjectId id, CGenCommandContext* result = nullptr);
+  // The same with a command the framework makes by the name of its run-time
+  // class (as it makes the elevation command of a module) and deletes after
+  // the run. RTERROR when no loaded class of that name is a generic command
+  // that can be made by name.
+  static int RunCommandOfClass(LPCWSTR className, AcDbObjectId id, CGenCommandContext* result = nullptr);
 
  private:
   CGenCommandManager() = default;
