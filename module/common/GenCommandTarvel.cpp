@@ -1,5 +1,10 @@
 #include "common/GenCommandTarvel.h"
 
+#include <memory>
+
+#include "arx/acadstd.h"
+#include "arx/acutads.h"
+#include "base/arxbase/KwFunCadSel.h"
 #include "base/open/KwAcDbOpenAction.h"
 #include "common/ModuleSingleton.h"
 #include "common/TKwAcDbOpenAcTion.h"
@@ -56,6 +61,20 @@ struct ComTypeRow {
 const ComTypeRow kComTypes[] = {{1, 812},  {2, 809},  {3, 801},  {3, 802},  {4, 807},  {5, 808},  {6, 804},
                                 {7, 806},  {8, 805},  {9, 810},  {10, 901}, {11, 902}, {12, 903}, {13, 904},
                                 {14, 811}, {15, 803}, {17, 510}, {18, 815}, {21, 816}, {22, 817}};
+
+// A filter list, released when it goes out of scope.
+struct ResbufRelease {
+  void operator()(resbuf* rb) const { acutRelRb(rb); }
+};
+using FilterList = std::unique_ptr<resbuf, ResbufRelease>;
+
+// One group of DXF type names (code 5020); null when it cannot be built.
+FilterList DxfNameFilter(const CString& names) {
+  return FilterList(acutBuildList(RTDXF0, static_cast<const ACHAR*>(names), 0));
+}
+
+const wchar_t* const kDefaultSelectPrompt = L"选择对象";
+const wchar_t* const kCurveNames = L"line,arc,circle,ellipse,lwPolyline";
 
 }  // namespace
 
@@ -136,4 +155,69 @@ int CPubFunTarvel::UpdateEntFromDb(const AcDbObjectId& id) {
   if (guard.Open(entity, id, AcDb::kForWrite, false, kSourceFile, __LINE__) != 0) return 0;
   entity->UpdateFromDb(1);
   return 1;
+}
+
+int CPubFunTarvel::SelectComFromUser(AcDbObjectIdArray& ids, CString prompt, CString dxfFilter, int single) {
+  int result = RTERROR;
+  ids.setLogicalLength(0);
+  try {
+    KwFun::cad::ArxDbgSelSet set;
+    KwFun::cad::ArxDbgSelSet::SelSetStatus status;
+    if (dxfFilter.IsEmpty()) {
+      set.setAllowSingleOnly(single != 0, true);
+      status = set.userSelect();
+    } else {
+      FilterList filter = DxfNameFilter(dxfFilter);
+      if (!filter) return RTERROR;
+      const wchar_t* selectPrompt = prompt.IsEmpty() ? kDefaultSelectPrompt : static_cast<const wchar_t*>(prompt);
+      set.setAllowSingleOnly(single != 0, true);
+      status = set.userSelect(selectPrompt, kDefaultSelectPrompt, filter.get());
+    }
+    if (status == KwFun::cad::ArxDbgSelSet::kSelected) {
+      set.asArray(ids);
+      result = RTNORM;
+    } else if (status == KwFun::cad::ArxDbgSelSet::kNone) {
+      result = RTNONE;
+    }
+  } catch (...) {
+    acutPrintf(L"\n SelectComFromUser Function is error");
+    result = RTERROR;
+  }
+  return result;
+}
+
+void CPubFunTarvel::SelectCurves(AcDbObjectIdArray& ids) {
+  ids.setLogicalLength(0);
+  FilterList filter = DxfNameFilter(kCurveNames);
+  if (!filter) return;
+  KwFun::cad::ArxDbgSelSet set;
+  set.setAllowSingleOnly(false, true);
+  if (set.userSelect(L"请选择线<<直线,弧线,圆或者椭圆,多义线>>..", L"删除对象..", filter.get()) ==
+      KwFun::cad::ArxDbgSelSet::kSelected)
+    set.asArray(ids);
+}
+
+int CPubFunTarvel::SelectAllByFilter(AcDbObjectIdArray& ids, resbuf*& filter) {
+  if (!filter) return 0;
+  FilterList owned(filter);
+  filter = nullptr;
+  KwFun::cad::ArxDbgSelSet set;
+  if (set.allSelect(owned.get()) != KwFun::cad::ArxDbgSelSet::kSelected) return 0;
+  ids.setLogicalLength(0);
+  set.asArray(ids);
+  return 1;
+}
+
+int CPubFunTarvel::SelectAllOfTVOCType(AcDbObjectIdArray& ids, TVOC::TVOCType kind) {
+  resbuf* filter = nullptr;
+  if (!TVOC::GetComFilter(static_cast<int>(kind), filter)) {
+    acutRelRb(filter);
+    return 0;
+  }
+  return SelectAllByFilter(ids, filter);
+}
+
+int CPubFunTarvel::SelectAllByDxfName(AcDbObjectIdArray& ids, const CString& dxfNames) {
+  resbuf* filter = DxfNameFilter(dxfNames).release();
+  return SelectAllByFilter(ids, filter);
 }
