@@ -137,7 +137,13 @@ void entitiesOfOp(AcDbDatabase* db, CGjOp* op, AcDbObjectIdArray& ids) {
 void entitiesOfOpNear(AcDbDatabase* db, CGjOp* op, const AcDbExtents& box, double tol, AcDbObjectIdArray& ids) {
   ids.removeAll();
   if (db == nullptr || op == nullptr) return;
-  OpSelection sel = selectionOf(op);
+  entitiesOfOpNear(db, selectionOf(op), op, box, tol, ids);
+}
+
+void entitiesOfOpNear(AcDbDatabase* db, const OpSelection& sel, CGjOp* op, const AcDbExtents& box, double tol,
+                      AcDbObjectIdArray& ids) {
+  ids.removeAll();
+  if (db == nullptr || op == nullptr) return;
   if (!sel.anyClass && sel.classes.empty()) return;
   AcDbObjectIdArray candidates;
   if (!sel.anyClass && sel.classes.size() == 1) {

@@ -33,6 +33,9 @@ bool takes(const OpSelection& sel, CGjOp* op, const AcDbObjectId& id);
 void entitiesOfOp(AcDbDatabase* db, CGjOp* op, AcDbObjectIdArray& ids);
 // The same, only those whose extents touch `box` grown by `tol`.
 void entitiesOfOpNear(AcDbDatabase* db, CGjOp* op, const AcDbExtents& box, double tol, AcDbObjectIdArray& ids);
+// The same with the operation's selection read once by the caller.
+void entitiesOfOpNear(AcDbDatabase* db, const OpSelection& sel, CGjOp* op, const AcDbExtents& box, double tol,
+                      AcDbObjectIdArray& ids);
 
 // Case-insensitive match of `text` against comma-separated patterns with `*`
 // and `?`.

@@ -14,6 +14,12 @@ AcDbExtents planBox(const tarvel_planar::Box& box, double grow) {
                      AcGePoint3d(box.maxX + grow, box.maxY + grow, kAllZ));
 }
 
+AcDbExtents planBox(const AcDbExtents& box, double grow) {
+  if (box.isEmpty()) return AcDbExtents();
+  return AcDbExtents(AcGePoint3d(box.minPoint().x - grow, box.minPoint().y - grow, -kAllZ),
+                     AcGePoint3d(box.maxPoint().x + grow, box.maxPoint().y + grow, kAllZ));
+}
+
 CandidateSet::CandidateSet(const AcDbObjectIdArray& candidates) {
   for (int i = 0; i < candidates.length(); ++i) {
     const AcDbObjectId& id = candidates[i];

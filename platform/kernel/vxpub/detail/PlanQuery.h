@@ -11,6 +11,7 @@ namespace tarvel_kernel {
 
 // A box over the plan box, through every elevation.
 AcDbExtents planBox(const tarvel_planar::Box& box, double grow);
+AcDbExtents planBox(const AcDbExtents& box, double grow);
 
 // The ids of a caller's candidate list, grouped by database, each with its
 // first position in the list.
