@@ -1,10 +1,19 @@
 #include "logic/CompLogicTarvel.h"
+#include "logic/CompLogicCreate.h"
 
 #include <cwchar>
 
+#include "arx/acadstd.h"
+#include "arx/acutads.h"
+#include "arx/db/AcDbDatabase.h"
+#include "base/arxbase/KwFunEnt.h"
 #include "base/arxbase/KwLayer.h"
 #include "base/cls/KwCommon.h"
 #include "common/ModuleSingleton.h"
+#include "entities/KwEntities.h"
+#include "kernel/area/GeLineOpr.h"
+#include "kernel/vxpub/VxPubFun.h"
+#include "operations/TarvelEntShape.h"
 #include "project/AccessProject.h"
 #include "project/VxComponentManager.h"
 
@@ -46,6 +55,35 @@ bool ParseId(const CString& text, int& value) {
 
 }  // namespace
 
+namespace tarvel_logic {
+
+int AppendComEnt(std::unique_ptr<CKwAcEntity> ent, int comId, AcDbObjectId& newId) {
+  VxPubCls::GjLayerParam_T layer;
+  FillLayerRecord(comId, layer);
+  bool layerCreated = false;
+  if (!EnsureLayer(layer, layerCreated)) return RTERROR;
+  auto undoLayer = [&]() {
+    if (layerCreated) KwFun::ent::Erase(KwLayer::GetLayerId(layer.strLayerName), true);
+  };
+  if (ent->setLayer(layer.strLayerName, true, false) != Acad::eOk) {
+    undoLayer();
+    return RTERROR;
+  }
+  AcDbObjectId id;
+  if (!VxPubFun::AppendToDb(ent.get(), id, acdbHostApplicationServices()->workingDatabase())) {
+    acutPrintf(L"\n创建零星构件实体失败！");
+    ent.reset();
+    undoLayer();
+    return RTERROR;
+  }
+  // The drawing owns it now.
+  (void)ent.release();
+  newId = id;
+  return RTNORM;
+}
+
+}  // namespace tarvel_logic
+
 CCompLogicTarvel* CCompLogicTarvel::Instance() { return GetOrCreateModuleSingleton<CCompLogicTarvel>(); }
 
 CCompLogicTarvel::~CCompLogicTarvel() = default;
@@ -79,3 +117,54 @@ int CCompLogicTarvel::GetComLayer(int comId, VxPubCls::GjLayerParam_T& layer) {
 }
 
 CString CCompLogicTarvel::GetComName(int comId) { return CVxComponentManager::Instance()->GetComName(comId); }
+
+int CCompLogicTarvel::Comp_BreakAtArc(const AcDbObjectId& id, AcDbObjectIdArray& ids) {
+  AcDbObjectIdArray working;
+  working.append(id);
+  AcDbObjectIdArray pieces;
+  BreakAtArcPoints(id, pieces);
+  if (pieces.length() > 1) {
+    if (KwFun::ent::Erase(id, true)) {
+      working.setLogicalLength(0);
+      working.append(pieces);
+    } else {
+      // The drawn entity cannot go (open elsewhere, locked layer): keep it
+      // whole rather than leave it doubled by its pieces.
+      KwFun::ent::Erase(pieces, true);
+    }
+  }
+  for (int i = 0; i < working.length(); ++i) CGeLineOpr::AdjustClose(working[i]);
+  ids = working;
+  return 1;
+}
+
+// The classes the creation members serve.
+#define TARVEL_CREATE_FROM_OUTLINE(T) \
+  template int CCompLogicTarvel::CreateComEnt<T>(AcDbObjectId&, const int&, const AcDbPolyline&);
+#define TARVEL_CREATE_AT_POINT(T) \
+  template int CCompLogicTarvel::CreateComEntAtPoint<T>(AcDbObjectId&, const int&, const AcGePoint3d&);
+
+TARVEL_CREATE_FROM_OUTLINE(CKwAcOuterCom)
+TARVEL_CREATE_FROM_OUTLINE(CKwAcPSG)
+TARVEL_CREATE_FROM_OUTLINE(CKwAcSS)
+TARVEL_CREATE_FROM_OUTLINE(CKwAcTY)
+TARVEL_CREATE_FROM_OUTLINE(CKwAcOuterWallNode)
+TARVEL_CREATE_FROM_OUTLINE(CKwAcLineCom)
+TARVEL_CREATE_FROM_OUTLINE(CKwAcStepEx)
+TARVEL_CREATE_FROM_OUTLINE(CKwAcPDEx)
+TARVEL_CREATE_FROM_OUTLINE(CKwAcHJD)
+TARVEL_CREATE_FROM_OUTLINE(CKwAcWell)
+TARVEL_CREATE_FROM_OUTLINE(CKwAcRailing)
+TARVEL_CREATE_FROM_OUTLINE(CKwAcRailingBoard)
+TARVEL_CREATE_FROM_OUTLINE(CKwAcYaDing)
+TARVEL_CREATE_FROM_OUTLINE(CKwAcYtypzs)
+TARVEL_CREATE_FROM_OUTLINE(CKwAcAreaCom)
+TARVEL_CREATE_FROM_OUTLINE(CKwAcPointCom)
+TARVEL_CREATE_FROM_OUTLINE(CKwAcBuildArea)
+TARVEL_CREATE_FROM_OUTLINE(CKwAcPitOfWell)
+TARVEL_CREATE_AT_POINT(CKwAcStep)
+TARVEL_CREATE_AT_POINT(CKwAcPD)
+TARVEL_CREATE_AT_POINT(CKwAcCubeCom)
+
+#undef TARVEL_CREATE_FROM_OUTLINE
+#undef TARVEL_CREATE_AT_POINT

@@ -1,0 +1,78 @@
+#pragma once
+// The bodies of CCompLogicTarvel's creation templates (CreateComEnt,
+// CreateComEntAtPoint). CompLogicTarvel.cpp instantiates them for the module's
+// component classes; other code calls those instances through
+// CompLogicTarvel.h and includes this header only to instantiate the
+// templates for a class of its own.
+//
+// Order of a creation: the new entity takes its component id, its shape and
+// (outline form) its label position, reads its attributes, and only then is
+// put on its layer and appended. The entity is owned here until the drawing
+// takes it, so whatever ends the creation early (a refusal or an exception)
+// deletes it; and the layer is made only when nothing but the append is left,
+// and taken away again when the append is refused.
+#include <memory>
+#include <type_traits>
+
+#include "arx/acadstd.h"
+#include "entities/KwEntities.h"
+#include "geometry/KwPoly.h"
+#include "logic/CompLogicTarvel.h"
+
+namespace tarvel_logic {
+
+// Outlines whose points all lie within this of one point make no component.
+inline constexpr double kPointOutlineTol = 1.0;
+// Distance of a new component's label from its reference.
+inline constexpr double kTextDistance = 100.0;
+
+template <class>
+inline constexpr bool kUnsupportedClass = false;
+
+// Gives a new entity its shape from the outline, by what its class is shaped
+// by; false when the class refuses the outline.
+template <class T>
+bool ShapeFromOutline(T& ent, const AcDbPolyline& outline) {
+  if constexpr (std::is_base_of_v<CKwAcOuterCom, T>) {
+    // The section, and its projecting edges from the outline's vertex widths.
+    if (!ent.SetJmOrigin(outline)) return false;
+    return ent.SetPolyWidth(outline) != 0;
+  } else if constexpr (std::is_base_of_v<CKwAcDotPolyEnt, T>) {
+    return ent.SetJmOrigin(outline) != 0;
+  } else if constexpr (std::is_base_of_v<CKwAcAreaEnt, T>) {
+    return ent.SetBound(outline) != 0;
+  } else if constexpr (std::is_base_of_v<CKwAcLineEnt, T>) {
+    return ent.SetPolyCent(outline) != 0;
+  } else {
+    static_assert(kUnsupportedClass<T>, "no outline shapes this class");
+    return false;
+  }
+}
+
+// Puts a new entity, already given its component and shape, on the
+// component's layer and appends it to the working drawing: RTNORM with
+// `newId`, or RTERROR with the entity deleted and no layer left that this call
+// made ("\n创建零星构件实体失败！" on the command line when the drawing refused
+// the entity).
+int AppendComEnt(std::unique_ptr<CKwAcEntity> ent, int comId, AcDbObjectId& newId);
+
+}  // namespace tarvel_logic
+
+template <class T>
+int CCompLogicTarvel::CreateComEnt(AcDbObjectId& newId, const int& comId, const AcDbPolyline& outline) {
+  if (KwPoly::IsPointPoly(outline, tarvel_logic::kPointOutlineTol)) return RTERROR;
+  auto ent = std::make_unique<T>();
+  if (!ent->SetComId(comId)) return RTERROR;
+  if (!tarvel_logic::ShapeFromOutline(*ent, outline)) return RTERROR;
+  ent->InitTextPosition(tarvel_logic::kTextDistance);
+  ent->UpdateFromDb(1);
+  return tarvel_logic::AppendComEnt(std::move(ent), comId, newId);
+}
+
+template <class T>
+int CCompLogicTarvel::CreateComEntAtPoint(AcDbObjectId& newId, const int& comId, const AcGePoint3d& insertPt) {
+  auto ent = std::make_unique<T>(insertPt);
+  if (!ent->SetComId(comId)) return RTERROR;
+  ent->UpdateFromDb(1);
+  return tarvel_logic::AppendComEnt(std::move(ent), comId, newId);
+}
