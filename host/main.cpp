@@ -8,33 +8,44 @@
 // line), and unloads the module at the end. Everything the session says is
 // printed as the command line shows it.
 //
+// With --drawing FILE the session works on that DXF drawing: it is opened
+// when the file exists (a new drawing otherwise) and saved there at the end of
+// the run and whenever a command's guard rescues the current drawing
+// (CGUtilDb::SaveCurDb). A file that cannot be opened is left as it is and
+// the session runs nothing.
+//
 // Exit codes: 0 a clean run; 1 a script file could not be read or held
 // malformed lines; 2 a bad command line (or an option this build refuses);
 // 3 the module failed to load; 4 the project database could not be opened;
-// 70 the session ended by an unexpected error.
+// 5 the drawing file could not be opened or saved; 70 the session ended by an
+// unexpected error.
 #include <unistd.h>
 
 #include <cstdio>
+#include <cwctype>
 #include <exception>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "arx/ap/AcApDocManager.h"
 #include "arx/db/AcDbDatabase.h"
+#include "arx/dxf/DxfFile.h"
 #include "arx/ed/AcEdCommandStack.h"
 #include "arx/ed/CommandLineView.h"
 #include "arx/ed/CommandLoop.h"
 #include "arx/rx/AcRxDynamicLinker.h"
+#include "base/arxbase/GUtilDb.h"
 #include "siblings/ModelCommands.h"
 #include "mfc/io/HostIO.h"
 #include "project/ProjectDatabase.h"
 
 namespace {
 
-enum ExitCode { kExitOk = 0, kExitScript = 1, kExitUsage = 2, kExitModule = 3, kExitProject = 4 };
+enum ExitCode { kExitOk = 0, kExitScript = 1, kExitUsage = 2, kExitModule = 3, kExitProject = 4, kExitDrawing = 5 };
 
 struct Options {
   std::wstring project;
@@ -50,7 +61,8 @@ const char* kUsage =
     "usage: tarvel [--project FILE] [--drawing FILE] [--module PATH | --no-module] [SCRIPT...]\n"
     "  --project FILE  open (or create and seed) the project database FILE;\n"
     "                  without it the project lives in memory\n"
-    "  --drawing FILE  open a drawing file (not supported by this build)\n"
+    "  --drawing FILE  open the DXF drawing FILE (a new drawing when it does not exist)\n"
+    "                  and save it there at the end\n"
     "  --module PATH   load this module instead of the one built with the host\n"
     "  --no-module     load no module\n"
     "  SCRIPT...       run these scripts in order; without any, read commands from the terminal\n";
@@ -96,6 +108,15 @@ bool parseArgs(int argc, char** argv, Options& o, bool& help) {
     return false;
   }
   return true;
+}
+
+// Drawings are DXF text: a name with another extension (a .dwg) is refused
+// rather than written over with text its own programs cannot read.
+bool isDxfPath(const std::wstring& path) {
+  if (path.size() < 4) return false;
+  std::wstring ext = path.substr(path.size() - 4);
+  for (auto& c : ext) c = static_cast<wchar_t>(std::towlower(c));
+  return ext == L".dxf";
 }
 
 bool readFile(const std::wstring& path, std::wstring& text) {
@@ -159,6 +180,24 @@ void closeProject() {
   CProjectDatabase::Close();
 }
 
+// Opens the drawing file, or checks that a new one can be made there.
+bool openDrawing(const tarvel::dxf::DxfDrawingFile& file, std::unique_ptr<AcDbDatabase>& db) {
+  if (file.exists()) {
+    std::wstring message;
+    db = file.open(message);
+    if (!db) hostSays(message);
+    return db != nullptr;
+  }
+  std::string path = tarvel::toUtf8(file.path());
+  size_t slash = path.find_last_of('/');
+  std::string folder = slash == std::string::npos ? "." : (slash == 0 ? "/" : path.substr(0, slash));
+  if (access(folder.c_str(), W_OK) != 0) {
+    hostSays(L"Cannot make the drawing \"" + file.path() + L"\": its folder does not exist or cannot be written.");
+    return false;
+  }
+  return true;
+}
+
 int runSession(const Options& o) {
   bool fromTerminal = o.scripts.empty();
   bool interactive = fromTerminal && isatty(0);
@@ -172,14 +211,33 @@ int runSession(const Options& o) {
       !interactive);
   tarvel::transcript().setSink([&view](const tarvel::TranscriptEntry& e) { view.show(e); });
 
-  // The working drawing of the session's one document.
-  auto* db = new AcDbDatabase(true);
-  acdbHostApplicationServices()->setWorkingDatabase(db);
-  acDocManager->curDocument()->setDatabase(db);
-
+  // The working drawing of the session's one document: the drawing file's, or a new one.
   int code = kExitOk;
+  std::unique_ptr<tarvel::dxf::DxfDrawingFile> drawing;
+  std::unique_ptr<AcDbDatabase> db;
+  if (o.drawingGiven) {
+    drawing = std::make_unique<tarvel::dxf::DxfDrawingFile>(o.drawing);
+    if (!openDrawing(*drawing, db)) {
+      drawing.reset();  // nothing is saved over a file that did not open
+      code = kExitDrawing;
+    }
+  }
+  if (!db) db = std::make_unique<AcDbDatabase>(true);
+  acdbHostApplicationServices()->setWorkingDatabase(db.get());
+  acDocManager->curDocument()->setDatabase(db.get());
+  if (drawing) {
+    acDocManager->curDocument()->setFileName(drawing->path());
+    tarvel::dxf::DxfDrawingFile* file = drawing.get();
+    CGUtilDb::SetSaver([file](CString& message) {
+      std::wstring said;
+      bool saved = file->save(acdbHostApplicationServices()->workingDatabase(), said);
+      message = CString(said.c_str());
+      return saved;
+    });
+  }
+
   std::wstring error;
-  if (!openProject(o, error)) {
+  if (code == kExitOk && !openProject(o, error)) {
     hostSays(o.project.empty() ? L"Cannot make the project database: " + error
                                : L"Cannot open the project database \"" + o.project + L"\": " + error);
     code = kExitProject;
@@ -204,12 +262,19 @@ int runSession(const Options& o) {
     }
   }
 
+  // Saved while the module is still loaded: its entities write themselves.
+  if (drawing) {
+    std::wstring said;
+    if (!drawing->save(acdbHostApplicationServices()->workingDatabase(), said) && code == kExitOk) code = kExitDrawing;
+    hostSays(said);
+  }
   acrxDynamicLinker->unloadAllModules(true);
   UnregisterModelHostCommands();
   closeProject();
+  CGUtilDb::SetSaver(nullptr);
   acdbHostApplicationServices()->setWorkingDatabase(nullptr);
   acDocManager->curDocument()->setDatabase(nullptr);
-  delete db;
+  db.reset();
   view.finish();
   tarvel::transcript().setSink(nullptr);
   std::cout.flush();
@@ -227,9 +292,9 @@ int main(int argc, char** argv) {
     std::cout << kUsage;
     return kExitOk;
   }
-  if (options.drawingGiven) {
+  if (options.drawingGiven && !isDxfPath(options.drawing)) {
     std::cerr << "tarvel: --drawing " << tarvel::toUtf8(options.drawing)
-              << ": drawing files are not supported by this build\n";
+              << ": only DXF files (.dxf) can be opened; other drawing files are not supported by this build\n";
     return kExitUsage;
   }
   try {

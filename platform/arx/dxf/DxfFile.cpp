@@ -1,0 +1,159 @@
+#include "arx/dxf/DxfFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+
+#include "arx/db/AcDbDatabase.h"
+#include "arx/dxf/DxfReader.h"
+#include "arx/dxf/DxfWriter.h"
+#include "mfc/io/HostIO.h"
+
+namespace tarvel::dxf {
+
+namespace {
+
+std::wstring systemError(int err) { return tarvel::fromUtf8(std::strerror(err)); }
+
+// The file a path names: through a symbolic link when it is one.
+std::string resolved(const std::string& path) {
+  struct stat st;
+  if (lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
+    char buf[PATH_MAX];
+    if (realpath(path.c_str(), buf)) return buf;
+  }
+  return path;
+}
+
+bool writeAll(int fd, const std::string& bytes, int& err) {
+  const char* p = bytes.data();
+  size_t left = bytes.size();
+  while (left > 0) {
+    ssize_t n = ::write(fd, p, left);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      err = errno;
+      return false;
+    }
+    p += n;
+    left -= static_cast<size_t>(n);
+  }
+  return true;
+}
+
+}  // namespace
+
+bool replaceFileAtomically(const std::wstring& widePath, const std::string& bytes, std::wstring& error) {
+  std::string path = resolved(tarvel::toUtf8(widePath));
+  size_t slash = path.find_last_of('/');
+  std::string dir = slash == std::string::npos ? "." : (slash == 0 ? "/" : path.substr(0, slash));
+  std::string base = slash == std::string::npos ? path : path.substr(slash + 1);
+  if (base.empty()) {
+    error = L"the path names a folder, not a file";
+    return false;
+  }
+  struct stat target;
+  bool exists = stat(path.c_str(), &target) == 0;
+  if (exists && S_ISDIR(target.st_mode)) {
+    error = L"it is a folder";
+    return false;
+  }
+  std::string tmp = dir + "/." + base + ".XXXXXX";
+  int fd = mkstemp(tmp.data());
+  if (fd < 0) {
+    error = L"cannot make a new file in its folder: " + systemError(errno);
+    return false;
+  }
+  mode_t mode;
+  if (exists) {
+    mode = target.st_mode & 07777;
+  } else {
+    mode_t mask = umask(0);
+    umask(mask);
+    mode = 0666 & ~mask;
+  }
+  int err = 0;
+  bool ok = writeAll(fd, bytes, err);
+  if (ok && fchmod(fd, mode) != 0) err = errno, ok = false;
+  if (ok && fsync(fd) != 0) err = errno, ok = false;
+  if (close(fd) != 0 && ok) err = errno, ok = false;
+  if (ok && rename(tmp.c_str(), path.c_str()) != 0) err = errno, ok = false;
+  if (!ok) {
+    unlink(tmp.c_str());
+    error = L"cannot write it: " + systemError(err);
+    return false;
+  }
+  // The rename itself reaches the disk with the folder.
+  int dirFd = open(dir.c_str(), O_RDONLY | O_DIRECTORY);
+  if (dirFd >= 0) {
+    fsync(dirFd);
+    close(dirFd);
+  }
+  return true;
+}
+
+bool saveDxfFile(AcDbDatabase* db, const std::wstring& path, std::wstring& error) {
+  std::string text;
+  if (!writeDxfText(db, text, error)) return false;
+  return replaceFileAtomically(path, text, error);
+}
+
+std::unique_ptr<AcDbDatabase> openDxfFile(const std::wstring& widePath, std::wstring& error) {
+  std::string path = tarvel::toUtf8(widePath);
+  int fd = open(path.c_str(), O_RDONLY);
+  if (fd < 0) {
+    error = L"cannot read it: " + systemError(errno);
+    return nullptr;
+  }
+  struct stat st;
+  if (fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+    close(fd);
+    error = L"it is a folder";
+    return nullptr;
+  }
+  std::string bytes;
+  char buf[1 << 16];
+  for (;;) {
+    ssize_t n = ::read(fd, buf, sizeof buf);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      int err = errno;
+      close(fd);
+      error = L"cannot read it: " + systemError(err);
+      return nullptr;
+    }
+    if (n == 0) break;
+    bytes.append(buf, static_cast<size_t>(n));
+  }
+  close(fd);
+  return readDxfText(bytes, error);
+}
+
+bool DxfDrawingFile::exists() const {
+  struct stat st;
+  return stat(tarvel::toUtf8(path_).c_str(), &st) == 0;
+}
+
+std::unique_ptr<AcDbDatabase> DxfDrawingFile::open(std::wstring& message) const {
+  std::wstring error;
+  std::unique_ptr<AcDbDatabase> db = openDxfFile(path_, error);
+  if (!db) message = L"Cannot open the drawing \"" + path_ + L"\": " + error + L"; the file is left as it is.";
+  return db;
+}
+
+bool DxfDrawingFile::save(AcDbDatabase* db, std::wstring& message) const {
+  std::wstring error;
+  if (!saveDxfFile(db, path_, error)) {
+    message = L"Cannot save the drawing to \"" + path_ + L"\": " + error + L"; the file is left as it was.";
+    return false;
+  }
+  message = L"Drawing saved to \"" + path_ + L"\".";
+  return true;
+}
+
+}  // namespace tarvel::dxf
