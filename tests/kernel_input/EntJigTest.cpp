@@ -8,6 +8,7 @@
 #include "entities/KwEntities.h"
 #include "kernel/jig/KwDrag.h"
 #include "kernel/jig/KwEntJig.h"
+#include "kernel/vxpub/VxPubFun.h"
 #include "project/ComponentsContainer.h"
 
 using inputtest::InputTest;
@@ -167,6 +168,21 @@ TEST_F(EntJigTest, TheLeftDistanceIsKeptAcrossJigsAndRead) {
       EXPECT_DOUBLE_EQ(left, c.left);
     }
   }
+}
+
+TEST_F(EntJigTest, ARefusedAppendLeavesNothingAndSaysSo) {
+  VxPubFun::CAppendRefusal refuse(0);
+  EXPECT_EQ(drawApron(L"0,0\n100,0\n\n"), CKwEntJig::kNothing);
+  EXPECT_TRUE(said(L"构件不能加入图形"));
+  queue(L"10,10\n");
+  CKwAcPD ramp;
+  ASSERT_TRUE(ramp.SetComId(comOfType(807)));
+  CKwDotEntJigBase dot;
+  dot.SetEnt(&ramp);
+  EXPECT_EQ(dot.doItOne(), CKwEntJig::kNothing);
+  EXPECT_TRUE(dot.GetId().isNull());
+  EXPECT_EQ(refuse.Refused(), 2);
+  EXPECT_EQ(entityCount(), 0);
 }
 
 TEST_F(EntJigTest, AJigRefusesAPrototypeOfAnotherShape) {

@@ -315,6 +315,7 @@ class Dialogue {
     if (refused) msg += L", " + std::to_wstring(refused) + L" filtered out";
     msg += L", " + std::to_wstring(chosen_.length()) + L" total";
     PromptAsking::complain(msg);
+    if (rules_.changed) rules_.changed(chosen_);
     return added;
   }
 

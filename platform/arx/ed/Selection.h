@@ -54,6 +54,9 @@ bool setPickAperture(double aperture);
 struct SelectionRules {
   const SelectionFilter* filter = nullptr;         // null: any entity
   std::function<bool(const AcDbObjectId&)> accept;  // null: any entity; called with nothing open
+  // Told what is chosen after every answer of the dialogue (rules that depend
+  // on what was chosen before, such as "all of one kind", read it).
+  std::function<void(const AcDbObjectIdArray& chosen)> changed;
   // Opens the entity for read; false when it cannot be opened or is refused.
   bool passes(const AcDbObjectId& id) const;
 };

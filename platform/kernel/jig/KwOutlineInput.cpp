@@ -10,6 +10,7 @@
 #include "arx/ed/AcEdJig.h"
 #include "arx/ed/PromptAsking.h"
 #include "arx/planar/Segment.h"
+#include "kernel/vxpub/VxPubFun.h"
 
 namespace kwjig {
 
@@ -65,16 +66,8 @@ AcGeVector2d EndTangent(const AcGePoint2d& a, const AcGePoint2d& b, double bulge
 }
 
 AcDbObjectId AppendNewEntity(AcDbEntity* ent) {
-  if (!ent || ent->isDatabaseResident()) return AcDbObjectId();
-  AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
-  AcDbBlockTableRecord* ms = nullptr;
-  if (acdbOpenObject(ms, db->modelSpaceId(), AcDb::kForWrite) != Acad::eOk) return AcDbObjectId();
   AcDbObjectId id;
-  Acad::ErrorStatus es = ms->appendAcDbEntity(id, ent);
-  ms->close();
-  if (es != Acad::eOk) return AcDbObjectId();
-  ent->close();
-  return id;
+  return VxPubFun::AppendToDb(ent, id) ? id : AcDbObjectId();
 }
 
 }  // namespace kwjig

@@ -94,6 +94,8 @@ bool ThreePointBulge(const AcGePoint2d& start, const AcGePoint2d& mid, const AcG
 // The direction of travel at the end of the segment from a to b with `bulge`.
 AcGeVector2d EndTangent(const AcGePoint2d& a, const AcGePoint2d& b, double bulge);
 // Appends a new entity to the model space of the working database and closes
-// it; the null id (the entity still the caller's) when it cannot.
+// it, through VxPubFun::AppendToDb (so a refusal set up by a test holds for
+// the jigs and drawers too); the null id (the entity still the caller's) when
+// it cannot.
 AcDbObjectId AppendNewEntity(AcDbEntity* ent);
 }  // namespace kwjig
