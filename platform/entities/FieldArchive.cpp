@@ -18,7 +18,9 @@ void FieldArchive::flag(int code, int& v) {
   if (reading() && ok()) v = b ? 1 : 0;
 }
 
-void FieldArchive::reals(int countCode, int code, AcGeDoubleArray& v) {
+// A count, then that many items; a read replaces v only when every item came.
+template <class Array, class Item>
+void FieldArchive::sequence(int countCode, int code, Array& v, void (FieldArchive::*item)(int, Item&)) {
   Adesk::Int32 n = v.length();
   i32(countCode, n);
   if (!ok()) return;
@@ -27,58 +29,28 @@ void FieldArchive::reals(int countCode, int code, AcGeDoubleArray& v) {
       fail(Acad::eInvalidInput);
       return;
     }
-    AcGeDoubleArray read;
+    Array read;
     for (Adesk::Int32 i = 0; i < n && ok(); ++i) {
-      double d = 0.0;
-      real(code, d);
-      read.append(d);
-    }
-    if (ok()) v = read;
-  } else {
-    for (int i = 0; i < v.length(); ++i) real(code, v[i]);
-  }
-}
-
-void FieldArchive::points(int countCode, int code, AcGePoint3dArray& v) {
-  Adesk::Int32 n = v.length();
-  i32(countCode, n);
-  if (!ok()) return;
-  if (reading()) {
-    if (n < 0) {
-      fail(Acad::eInvalidInput);
-      return;
-    }
-    AcGePoint3dArray read;
-    for (Adesk::Int32 i = 0; i < n && ok(); ++i) {
-      AcGePoint3d p;
-      point3d(code, p);
-      read.append(p);
-    }
-    if (ok()) v = read;
-  } else {
-    for (int i = 0; i < v.length(); ++i) point3d(code, v[i]);
-  }
-}
-
-void FieldArchive::ids(int countCode, int code, AcDbObjectIdArray& v) {
-  Adesk::Int32 n = v.length();
-  i32(countCode, n);
-  if (!ok()) return;
-  if (reading()) {
-    if (n < 0) {
-      fail(Acad::eInvalidInput);
-      return;
-    }
-    AcDbObjectIdArray read;
-    for (Adesk::Int32 i = 0; i < n && ok(); ++i) {
-      AcDbObjectId x;
-      id(code, x);
+      Item x{};
+      (this->*item)(code, x);
       read.append(x);
     }
     if (ok()) v = read;
   } else {
-    for (int i = 0; i < v.length(); ++i) id(code, v[i]);
+    for (int i = 0; i < v.length(); ++i) (this->*item)(code, v[i]);
   }
+}
+
+void FieldArchive::reals(int countCode, int code, AcGeDoubleArray& v) {
+  sequence(countCode, code, v, &FieldArchive::real);
+}
+
+void FieldArchive::points(int countCode, int code, AcGePoint3dArray& v) {
+  sequence(countCode, code, v, &FieldArchive::point3d);
+}
+
+void FieldArchive::ids(int countCode, int code, AcDbObjectIdArray& v) {
+  sequence(countCode, code, v, &FieldArchive::id);
 }
 
 void FieldArchive::poly(AcDbPolyline& v) {
@@ -145,70 +117,28 @@ DwgArchive::DwgArchive(AcDbDwgFiler* filer, bool reading) : f_(filer), reading_(
   if (f_ == nullptr) fail(Acad::eNullObjectPointer);
 }
 
-void DwgArchive::i16(int, Adesk::Int16& v) {
+template <class Stored, class T, class Written>
+void DwgArchive::transfer(T& v, Acad::ErrorStatus (AcDbDwgFiler::*read)(Stored*),
+                          Acad::ErrorStatus (AcDbDwgFiler::*write)(Written)) {
   if (!ok()) return;
   if (reading_) {
-    Adesk::Int16 x = 0;
-    check(f_->readInt16(&x));
+    Stored x{};
+    check((f_->*read)(&x));
     if (ok()) v = x;
   } else {
-    check(f_->writeInt16(v));
+    check((f_->*write)(v));
   }
 }
 
-void DwgArchive::i32(int, Adesk::Int32& v) {
-  if (!ok()) return;
-  if (reading_) {
-    Adesk::Int32 x = 0;
-    check(f_->readInt32(&x));
-    if (ok()) v = x;
-  } else {
-    check(f_->writeInt32(v));
-  }
-}
-
-void DwgArchive::real(int, double& v) {
-  if (!ok()) return;
-  if (reading_) {
-    double x = 0.0;
-    check(f_->readDouble(&x));
-    if (ok()) v = x;
-  } else {
-    check(f_->writeDouble(v));
-  }
-}
-
-void DwgArchive::boolean(int, bool& v) {
-  if (!ok()) return;
-  if (reading_) {
-    bool x = false;
-    check(f_->readBool(&x));
-    if (ok()) v = x;
-  } else {
-    check(f_->writeBool(v));
-  }
-}
-
+void DwgArchive::i16(int, Adesk::Int16& v) { transfer(v, &AcDbDwgFiler::readInt16, &AcDbDwgFiler::writeInt16); }
+void DwgArchive::i32(int, Adesk::Int32& v) { transfer(v, &AcDbDwgFiler::readInt32, &AcDbDwgFiler::writeInt32); }
+void DwgArchive::real(int, double& v) { transfer(v, &AcDbDwgFiler::readDouble, &AcDbDwgFiler::writeDouble); }
+void DwgArchive::boolean(int, bool& v) { transfer(v, &AcDbDwgFiler::readBool, &AcDbDwgFiler::writeBool); }
 void DwgArchive::point3d(int, AcGePoint3d& v) {
-  if (!ok()) return;
-  if (reading_) {
-    AcGePoint3d x;
-    check(f_->readPoint3d(&x));
-    if (ok()) v = x;
-  } else {
-    check(f_->writePoint3d(v));
-  }
+  transfer(v, &AcDbDwgFiler::readPoint3d, &AcDbDwgFiler::writePoint3d);
 }
-
 void DwgArchive::vector3d(int, AcGeVector3d& v) {
-  if (!ok()) return;
-  if (reading_) {
-    AcGeVector3d x;
-    check(f_->readVector3d(&x));
-    if (ok()) v = x;
-  } else {
-    check(f_->writeVector3d(v));
-  }
+  transfer(v, &AcDbDwgFiler::readVector3d, &AcDbDwgFiler::writeVector3d);
 }
 
 void DwgArchive::text(int, CString& v) {
@@ -223,14 +153,7 @@ void DwgArchive::text(int, CString& v) {
 }
 
 void DwgArchive::id(int, AcDbObjectId& v) {
-  if (!ok()) return;
-  if (reading_) {
-    AcDbSoftPointerId x;
-    check(f_->readSoftPointerId(&x));
-    if (ok()) v = x;
-  } else {
-    check(f_->writeSoftPointerId(AcDbSoftPointerId(v)));
-  }
+  transfer(v, &AcDbDwgFiler::readSoftPointerId, &AcDbDwgFiler::writeSoftPointerId);
 }
 
 // ---------------------------------------------------------------------------
@@ -256,102 +179,76 @@ bool DxfArchive::next(int code, resbuf& rb) {
   return true;
 }
 
-void DxfArchive::marker(const ACHAR* className) {
+template <class Write, class Take>
+void DxfArchive::transfer(int code, Write write, Take take) {
   if (!ok()) return;
   if (!reading_) {
-    check(f_->writeSubclassMarker(className));
+    check(write(static_cast<AcDb::DxfCode>(code)));
     return;
   }
   resbuf rb;
-  if (!next(AcDb::kDxfSubclass, rb)) return;
-  bool same = rb.resval.rstring != nullptr && std::wcscmp(rb.resval.rstring, className) == 0;
-  if (!same) fail(Acad::eBadDxfSequence);
+  if (next(code, rb)) take(rb);
+}
+
+void DxfArchive::marker(const ACHAR* className) {
+  transfer(
+      AcDb::kDxfSubclass, [&](AcDb::DxfCode) { return f_->writeSubclassMarker(className); },
+      [&](const resbuf& rb) {
+        bool same = rb.resval.rstring != nullptr && std::wcscmp(rb.resval.rstring, className) == 0;
+        if (!same) fail(Acad::eBadDxfSequence);
+      });
 }
 
 void DxfArchive::i16(int code, Adesk::Int16& v) {
-  if (!ok()) return;
-  if (!reading_) {
-    check(f_->writeInt16(static_cast<AcDb::DxfCode>(code), v));
-    return;
-  }
-  resbuf rb;
-  if (next(code, rb)) v = rb.resval.rint;
+  transfer(
+      code, [&](AcDb::DxfCode c) { return f_->writeInt16(c, v); }, [&](const resbuf& rb) { v = rb.resval.rint; });
 }
 
 void DxfArchive::i32(int code, Adesk::Int32& v) {
-  if (!ok()) return;
-  if (!reading_) {
-    check(f_->writeInt32(static_cast<AcDb::DxfCode>(code), v));
-    return;
-  }
-  resbuf rb;
-  if (next(code, rb)) v = rb.resval.rlong;
+  transfer(
+      code, [&](AcDb::DxfCode c) { return f_->writeInt32(c, v); }, [&](const resbuf& rb) { v = rb.resval.rlong; });
 }
 
 void DxfArchive::real(int code, double& v) {
-  if (!ok()) return;
-  if (!reading_) {
-    check(f_->writeDouble(static_cast<AcDb::DxfCode>(code), v));
-    return;
-  }
-  resbuf rb;
-  if (next(code, rb)) v = rb.resval.rreal;
+  transfer(
+      code, [&](AcDb::DxfCode c) { return f_->writeDouble(c, v); }, [&](const resbuf& rb) { v = rb.resval.rreal; });
 }
 
 void DxfArchive::boolean(int code, bool& v) {
-  if (!ok()) return;
-  if (!reading_) {
-    check(f_->writeBool(static_cast<AcDb::DxfCode>(code), v));
-    return;
-  }
-  resbuf rb;
-  if (next(code, rb)) v = rb.resval.rint != 0;
+  transfer(
+      code, [&](AcDb::DxfCode c) { return f_->writeBool(c, v); },
+      [&](const resbuf& rb) { v = rb.resval.rint != 0; });
 }
 
 void DxfArchive::point3d(int code, AcGePoint3d& v) {
-  if (!ok()) return;
-  if (!reading_) {
-    check(f_->writePoint3d(static_cast<AcDb::DxfCode>(code), v));
-    return;
-  }
-  resbuf rb;
-  if (next(code, rb)) v.set(rb.resval.rpoint[0], rb.resval.rpoint[1], rb.resval.rpoint[2]);
+  transfer(
+      code, [&](AcDb::DxfCode c) { return f_->writePoint3d(c, v); },
+      [&](const resbuf& rb) { v.set(rb.resval.rpoint[0], rb.resval.rpoint[1], rb.resval.rpoint[2]); });
 }
 
 void DxfArchive::vector3d(int code, AcGeVector3d& v) {
-  if (!ok()) return;
-  if (!reading_) {
-    check(f_->writeVector3d(static_cast<AcDb::DxfCode>(code), v));
-    return;
-  }
-  resbuf rb;
-  if (next(code, rb)) v.set(rb.resval.rpoint[0], rb.resval.rpoint[1], rb.resval.rpoint[2]);
+  transfer(
+      code, [&](AcDb::DxfCode c) { return f_->writeVector3d(c, v); },
+      [&](const resbuf& rb) { v.set(rb.resval.rpoint[0], rb.resval.rpoint[1], rb.resval.rpoint[2]); });
 }
 
 void DxfArchive::text(int code, CString& v) {
-  if (!ok()) return;
-  if (!reading_) {
-    check(f_->writeString(static_cast<AcDb::DxfCode>(code), static_cast<const ACHAR*>(v)));
-    return;
-  }
-  resbuf rb;
-  if (next(code, rb)) v = CString(rb.resval.rstring ? rb.resval.rstring : L"");
+  transfer(
+      code, [&](AcDb::DxfCode c) { return f_->writeString(c, static_cast<const ACHAR*>(v)); },
+      [&](const resbuf& rb) { v = CString(rb.resval.rstring ? rb.resval.rstring : L""); });
 }
 
 void DxfArchive::id(int code, AcDbObjectId& v) {
-  if (!ok()) return;
-  if (!reading_) {
-    check(f_->writeObjectId(static_cast<AcDb::DxfCode>(code), v));
-    return;
-  }
-  resbuf rb;
-  if (!next(code, rb)) return;
-  AcDbObjectId x;
-  if (rb.resval.rlname[0] != 0 && acdbGetObjectId(x, rb.resval.rlname) != Acad::eOk) {
-    fail(Acad::eInvalidInput);
-    return;
-  }
-  v = x;
+  transfer(
+      code, [&](AcDb::DxfCode c) { return f_->writeObjectId(c, v); },
+      [&](const resbuf& rb) {
+        AcDbObjectId x;
+        if (rb.resval.rlname[0] != 0 && acdbGetObjectId(x, rb.resval.rlname) != Acad::eOk) {
+          fail(Acad::eInvalidInput);
+          return;
+        }
+        v = x;
+      });
 }
 
 }  // namespace tarvel::entities

@@ -57,6 +57,10 @@ class FieldArchive {
   Acad::ErrorStatus status_ = Acad::eOk;
   // Object ids are filed as handles of the filer's database (or the working one).
   virtual void id(int code, AcDbObjectId& v) = 0;
+
+ private:
+  template <class Array, class Item>
+  void sequence(int countCode, int code, Array& v, void (FieldArchive::*item)(int, Item&));
 };
 
 // Binary filers.
@@ -80,6 +84,10 @@ class DwgArchive : public FieldArchive {
   void check(Acad::ErrorStatus es) {
     if (es != Acad::eOk) fail(es);
   }
+  // One value through the filer's read (into a `Stored`, then v) or write call.
+  template <class Stored, class T, class Written>
+  void transfer(T& v, Acad::ErrorStatus (AcDbDwgFiler::*read)(Stored*),
+                Acad::ErrorStatus (AcDbDwgFiler::*write)(Written));
   AcDbDwgFiler* f_;
   bool reading_;
 };
@@ -105,6 +113,9 @@ class DxfArchive : public FieldArchive {
   // Reads the next item into rb when its code is `code`; false (and the
   // archive failed) otherwise.
   bool next(int code, resbuf& rb);
+  // Writes through write(code), or reads the item of that code and hands it to take.
+  template <class Write, class Take>
+  void transfer(int code, Write write, Take take);
   void check(Acad::ErrorStatus es) {
     if (es != Acad::eOk) fail(es);
   }
