@@ -53,6 +53,59 @@ AcGePoint3d pointOf(const resbuf& rb) { return AcGePoint3d(rb.resval.rpoint[0], 
 AcGeVector3d vectorOf(const resbuf& rb) {
   return AcGeVector3d(rb.resval.rpoint[0], rb.resval.rpoint[1], rb.resval.rpoint[2]);
 }
+
+// The rule every setter follows: open for write first, then only a value it accepts.
+template <class T>
+Acad::ErrorStatus setChecked(bool writable, bool accepted, T& field, const T& value) {
+  if (!writable) return Acad::eNotOpenForWrite;
+  if (!accepted) return Acad::eInvalidInput;
+  field = value;
+  return Acad::eOk;
+}
+
+// The unit vector of a finite, non-zero normal; false for any other.
+bool unitNormal(const AcGeVector3d& n, AcGeVector3d& unit) {
+  V3 u = toV3(n).unit();
+  if (!finite(n) || u.len2() == 0) return false;
+  unit = toVector(u);
+  return true;
+}
+
+// A constructor's normal: its unit vector, or the z axis for a zero one.
+AcGeVector3d normalOrZ(const AcGeVector3d& n) {
+  return toV3(n).len() > 0 ? toVector(toV3(n).unit()) : AcGeVector3d::kZAxis;
+}
+
+bool validRadius(double r) { return r > 0 && std::isfinite(r); }
+
+// The radius of a concentric offset: eDegenerateGeometry where it would vanish.
+Acad::ErrorStatus offsetRadius(double radius, double offsetDist, double& r) {
+  if (!std::isfinite(offsetDist)) return Acad::eInvalidInput;
+  r = radius + offsetDist;
+  if (r <= kAcDbOnCurveTol) return Acad::eDegenerateGeometry;
+  return Acad::eOk;
+}
+
+// A point of a circle at an angle in its object coordinate system.
+V3 pointAtAngle(const Ocs& ocs, const V3& center, double radius, double angle) {
+  return center + (ocs.ex * std::cos(angle) + ocs.ey * std::sin(angle)) * radius;
+}
+
+// Grips of closed round curves: the centre, then the points at the four quarter parameters.
+Acad::ErrorStatus centreAndQuarters(const std::vector<Piece>& p, const AcGePoint3d& center,
+                                    AcGePoint3dArray& gripPoints) {
+  if (p.empty()) return Acad::eDegenerateGeometry;
+  gripPoints.append(center);
+  for (int k = 0; k < 4; ++k) gripPoints.append(toPoint(p[0].point(k * kPi / 2)));
+  return Acad::eOk;
+}
+
+// Runs an elliptical span the other way about a flipped normal.
+void runBackwards(double& startParam, double& endParam) {
+  double span = endParam - startParam;
+  startParam = normAngle(-endParam);
+  endParam = startParam + span;
+}
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -61,33 +114,16 @@ AcGeVector3d vectorOf(const resbuf& rb) {
 AcDbLine::AcDbLine(const AcGePoint3d& start, const AcGePoint3d& end) : start_(start), end_(end) {}
 AcDbLine::~AcDbLine() = default;
 
-Acad::ErrorStatus AcDbLine::setStartPoint(const AcGePoint3d& pt) {
-  if (!writable()) return Acad::eNotOpenForWrite;
-  if (!finite(pt)) return Acad::eInvalidInput;
-  start_ = pt;
-  return Acad::eOk;
-}
+Acad::ErrorStatus AcDbLine::setStartPoint(const AcGePoint3d& pt) { return setChecked(writable(), finite(pt), start_, pt); }
 
-Acad::ErrorStatus AcDbLine::setEndPoint(const AcGePoint3d& pt) {
-  if (!writable()) return Acad::eNotOpenForWrite;
-  if (!finite(pt)) return Acad::eInvalidInput;
-  end_ = pt;
-  return Acad::eOk;
-}
+Acad::ErrorStatus AcDbLine::setEndPoint(const AcGePoint3d& pt) { return setChecked(writable(), finite(pt), end_, pt); }
 
-Acad::ErrorStatus AcDbLine::setThickness(double t) {
-  if (!writable()) return Acad::eNotOpenForWrite;
-  if (!std::isfinite(t)) return Acad::eInvalidInput;
-  thickness_ = t;
-  return Acad::eOk;
-}
+Acad::ErrorStatus AcDbLine::setThickness(double t) { return setChecked(writable(), std::isfinite(t), thickness_, t); }
 
 Acad::ErrorStatus AcDbLine::setNormal(const AcGeVector3d& n) {
-  if (!writable()) return Acad::eNotOpenForWrite;
-  V3 u = toV3(n).unit();
-  if (!finite(n) || u.len2() == 0) return Acad::eInvalidInput;
-  normal_ = toVector(u);
-  return Acad::eOk;
+  AcGeVector3d u;
+  bool accepted = unitNormal(n, u);
+  return setChecked(writable(), accepted, normal_, u);
 }
 
 Acad::ErrorStatus AcDbLine::getStartPoint(AcGePoint3d& point) const {
@@ -243,26 +279,16 @@ AcDbArc::AcDbArc(const AcGePoint3d& center, double radius, double startAngle, do
 AcDbArc::AcDbArc(const AcGePoint3d& center, const AcGeVector3d& normal, double radius, double startAngle,
                  double endAngle)
     : center_(center),
-      normal_(toV3(normal).len() > 0 ? toVector(toV3(normal).unit()) : AcGeVector3d::kZAxis),
+      normal_(normalOrZ(normal)),
       radius_(radius),
       startAngle_(normAngle(startAngle)),
       endAngle_(normAngle(endAngle)) {}
 
 AcDbArc::~AcDbArc() = default;
 
-Acad::ErrorStatus AcDbArc::setCenter(const AcGePoint3d& c) {
-  if (!writable()) return Acad::eNotOpenForWrite;
-  if (!finite(c)) return Acad::eInvalidInput;
-  center_ = c;
-  return Acad::eOk;
-}
+Acad::ErrorStatus AcDbArc::setCenter(const AcGePoint3d& c) { return setChecked(writable(), finite(c), center_, c); }
 
-Acad::ErrorStatus AcDbArc::setRadius(double r) {
-  if (!writable()) return Acad::eNotOpenForWrite;
-  if (!(r > 0) || !std::isfinite(r)) return Acad::eInvalidInput;
-  radius_ = r;
-  return Acad::eOk;
-}
+Acad::ErrorStatus AcDbArc::setRadius(double r) { return setChecked(writable(), validRadius(r), radius_, r); }
 
 Acad::ErrorStatus AcDbArc::setStartAngle(double a) {
   if (!writable()) return Acad::eNotOpenForWrite;
@@ -284,19 +310,12 @@ double AcDbArc::totalAngle() const {
 }
 
 Acad::ErrorStatus AcDbArc::setNormal(const AcGeVector3d& n) {
-  if (!writable()) return Acad::eNotOpenForWrite;
-  V3 u = toV3(n).unit();
-  if (!finite(n) || u.len2() == 0) return Acad::eInvalidInput;
-  normal_ = toVector(u);
-  return Acad::eOk;
+  AcGeVector3d u;
+  bool accepted = unitNormal(n, u);
+  return setChecked(writable(), accepted, normal_, u);
 }
 
-Acad::ErrorStatus AcDbArc::setThickness(double t) {
-  if (!writable()) return Acad::eNotOpenForWrite;
-  if (!std::isfinite(t)) return Acad::eInvalidInput;
-  thickness_ = t;
-  return Acad::eOk;
-}
+Acad::ErrorStatus AcDbArc::setThickness(double t) { return setChecked(writable(), std::isfinite(t), thickness_, t); }
 
 void AcDbArc::getPieces(std::vector<Piece>& pieces) const {
   pieces.clear();
@@ -314,9 +333,9 @@ AcDbCurve* AcDbArc::subCurve(double p0, double p1) const {
 }
 
 Acad::ErrorStatus AcDbArc::getOffsetCurves(double offsetDist, AcDbVoidPtrArray& offsetCurves) const {
-  if (!std::isfinite(offsetDist)) return Acad::eInvalidInput;
-  double r = radius_ + offsetDist;
-  if (r <= kAcDbOnCurveTol) return Acad::eDegenerateGeometry;
+  double r = 0;
+  Acad::ErrorStatus es = offsetRadius(radius_, offsetDist, r);
+  if (es != Acad::eOk) return es;
   auto* a = new AcDbArc(*this);
   a->radius_ = r;
   offsetCurves.append(a);
@@ -327,8 +346,8 @@ Acad::ErrorStatus AcDbArc::reverseCurve() {
   if (!writable()) return Acad::eNotOpenForWrite;
   Ocs ocs(toV3(normal_));
   V3 c = toV3(center_);
-  V3 s = c + (ocs.ex * std::cos(startAngle_) + ocs.ey * std::sin(startAngle_)) * radius_;
-  V3 e = c + (ocs.ex * std::cos(startAngle_ + totalAngle()) + ocs.ey * std::sin(startAngle_ + totalAngle())) * radius_;
+  V3 s = pointAtAngle(ocs, c, radius_, startAngle_);
+  V3 e = pointAtAngle(ocs, c, radius_, startAngle_ + totalAngle());
   V3 n = -toV3(normal_);
   Ocs flipped(n);
   normal_ = toVector(n);
@@ -356,8 +375,8 @@ Acad::ErrorStatus AcDbArc::transformBy(const AcGeMatrix3d& xform) {
   Ocs ocs(toV3(normal_));
   V3 c = toV3(center_);
   double a0 = startAngle_, a1 = startAngle_ + totalAngle();
-  V3 sp = c + (ocs.ex * std::cos(a0) + ocs.ey * std::sin(a0)) * radius_;
-  V3 ep = c + (ocs.ex * std::cos(a1) + ocs.ey * std::sin(a1)) * radius_;
+  V3 sp = pointAtAngle(ocs, c, radius_, a0);
+  V3 ep = pointAtAngle(ocs, c, radius_, a1);
   V3 nc = tarvel_db::applyPoint(xform, c);
   V3 nn = tarvel_db::applyVector(xform, toV3(normal_)).unit();
   V3 ns = tarvel_db::applyPoint(xform, sp), ne = tarvel_db::applyPoint(xform, ep);
@@ -397,6 +416,12 @@ struct CircleFields {
   AcGePoint3d center;
   AcGeVector3d normal = AcGeVector3d::kZAxis;
   double radius = 0, thickness = 0;
+  void assignTo(AcGePoint3d& c, AcGeVector3d& n, double& r, double& t) const {
+    c = center;
+    n = normal;
+    r = radius;
+    t = thickness;
+  }
 };
 
 void writeCircleFields(AcDbDxfFiler* filer, const CircleFields& f) {
@@ -458,10 +483,7 @@ Acad::ErrorStatus AcDbArc::dwgInFields(AcDbDwgFiler* filer) {
   filer->readDouble(&a0);
   filer->readDouble(&a1);
   if ((es = filer->filerStatus()) != Acad::eOk) return es;
-  center_ = f.center;
-  normal_ = f.normal;
-  radius_ = f.radius;
-  thickness_ = f.thickness;
+  f.assignTo(center_, normal_, radius_, thickness_);
   startAngle_ = a0;
   endAngle_ = a1;
   return Acad::eOk;
@@ -486,10 +508,7 @@ Acad::ErrorStatus AcDbArc::dxfInFields(AcDbDxfFiler* filer) {
   double a0 = 0, a1 = 0;
   if ((es = acdbDxfReadReal(filer, 50, a0)) != Acad::eOk) return es;
   if ((es = acdbDxfReadReal(filer, 51, a1)) != Acad::eOk) return es;
-  center_ = f.center;
-  normal_ = f.normal;
-  radius_ = f.radius;
-  thickness_ = f.thickness;
+  f.assignTo(center_, normal_, radius_, thickness_);
   startAngle_ = normAngle(a0 / kRadToDeg);
   endAngle_ = normAngle(a1 / kRadToDeg);
   return Acad::eOk;
@@ -500,39 +519,22 @@ Acad::ErrorStatus AcDbArc::dxfInFields(AcDbDxfFiler* filer) {
 
 AcDbCircle::AcDbCircle(const AcGePoint3d& center, const AcGeVector3d& normal, double radius)
     : center_(center),
-      normal_(toV3(normal).len() > 0 ? toVector(toV3(normal).unit()) : AcGeVector3d::kZAxis),
+      normal_(normalOrZ(normal)),
       radius_(radius) {}
 
 AcDbCircle::~AcDbCircle() = default;
 
-Acad::ErrorStatus AcDbCircle::setCenter(const AcGePoint3d& c) {
-  if (!writable()) return Acad::eNotOpenForWrite;
-  if (!finite(c)) return Acad::eInvalidInput;
-  center_ = c;
-  return Acad::eOk;
-}
+Acad::ErrorStatus AcDbCircle::setCenter(const AcGePoint3d& c) { return setChecked(writable(), finite(c), center_, c); }
 
-Acad::ErrorStatus AcDbCircle::setRadius(double r) {
-  if (!writable()) return Acad::eNotOpenForWrite;
-  if (!(r > 0) || !std::isfinite(r)) return Acad::eInvalidInput;
-  radius_ = r;
-  return Acad::eOk;
-}
+Acad::ErrorStatus AcDbCircle::setRadius(double r) { return setChecked(writable(), validRadius(r), radius_, r); }
 
 Acad::ErrorStatus AcDbCircle::setNormal(const AcGeVector3d& n) {
-  if (!writable()) return Acad::eNotOpenForWrite;
-  V3 u = toV3(n).unit();
-  if (!finite(n) || u.len2() == 0) return Acad::eInvalidInput;
-  normal_ = toVector(u);
-  return Acad::eOk;
+  AcGeVector3d u;
+  bool accepted = unitNormal(n, u);
+  return setChecked(writable(), accepted, normal_, u);
 }
 
-Acad::ErrorStatus AcDbCircle::setThickness(double t) {
-  if (!writable()) return Acad::eNotOpenForWrite;
-  if (!std::isfinite(t)) return Acad::eInvalidInput;
-  thickness_ = t;
-  return Acad::eOk;
-}
+Acad::ErrorStatus AcDbCircle::setThickness(double t) { return setChecked(writable(), std::isfinite(t), thickness_, t); }
 
 double AcDbCircle::circumference() const { return kTwoPi * radius_; }
 
@@ -551,9 +553,9 @@ AcDbCurve* AcDbCircle::subCurve(double p0, double p1) const {
 }
 
 Acad::ErrorStatus AcDbCircle::getOffsetCurves(double offsetDist, AcDbVoidPtrArray& offsetCurves) const {
-  if (!std::isfinite(offsetDist)) return Acad::eInvalidInput;
-  double r = radius_ + offsetDist;
-  if (r <= kAcDbOnCurveTol) return Acad::eDegenerateGeometry;
+  double r = 0;
+  Acad::ErrorStatus es = offsetRadius(radius_, offsetDist, r);
+  if (es != Acad::eOk) return es;
   auto* c = new AcDbCircle(*this);
   c->radius_ = r;
   offsetCurves.append(c);
@@ -580,10 +582,7 @@ Acad::ErrorStatus AcDbCircle::transformBy(const AcGeMatrix3d& xform) {
 Acad::ErrorStatus AcDbCircle::getGripPoints(AcGePoint3dArray& gripPoints) const {
   std::vector<Piece> p;
   getPieces(p);
-  if (p.empty()) return Acad::eDegenerateGeometry;
-  gripPoints.append(center_);
-  for (int k = 0; k < 4; ++k) gripPoints.append(toPoint(p[0].point(k * kPi / 2)));
-  return Acad::eOk;
+  return centreAndQuarters(p, center_, gripPoints);
 }
 
 Adesk::Boolean AcDbCircle::subWorldDraw(AcGiWorldDraw* wd) {
@@ -603,10 +602,7 @@ Acad::ErrorStatus AcDbCircle::dwgInFields(AcDbDwgFiler* filer) {
   if (es != Acad::eOk) return es;
   CircleFields f;
   if ((es = readCircleDwg(filer, f)) != Acad::eOk) return es;
-  center_ = f.center;
-  normal_ = f.normal;
-  radius_ = f.radius;
-  thickness_ = f.thickness;
+  f.assignTo(center_, normal_, radius_, thickness_);
   return Acad::eOk;
 }
 
@@ -622,10 +618,7 @@ Acad::ErrorStatus AcDbCircle::dxfInFields(AcDbDxfFiler* filer) {
   if (es != Acad::eOk) return es;
   CircleFields f;
   if ((es = readCircleFields(filer, f)) != Acad::eOk) return es;
-  center_ = f.center;
-  normal_ = f.normal;
-  radius_ = f.radius;
-  thickness_ = f.thickness;
+  f.assignTo(center_, normal_, radius_, thickness_);
   return Acad::eOk;
 }
 
@@ -662,12 +655,7 @@ Acad::ErrorStatus AcDbEllipse::set(const AcGePoint3d& center, const AcGeVector3d
   return Acad::eOk;
 }
 
-Acad::ErrorStatus AcDbEllipse::setCenter(const AcGePoint3d& c) {
-  if (!writable()) return Acad::eNotOpenForWrite;
-  if (!finite(c)) return Acad::eInvalidInput;
-  center_ = c;
-  return Acad::eOk;
-}
+Acad::ErrorStatus AcDbEllipse::setCenter(const AcGePoint3d& c) { return setChecked(writable(), finite(c), center_, c); }
 
 AcGeVector3d AcDbEllipse::minorAxis() const {
   return toVector(toV3(normal_).cross(toV3(major_)).unit() * (toV3(major_).len() * ratio_));
@@ -737,10 +725,8 @@ Acad::ErrorStatus AcDbEllipse::getOffsetCurves(double offsetDist, AcDbVoidPtrArr
 
 Acad::ErrorStatus AcDbEllipse::reverseCurve() {
   if (!writable()) return Acad::eNotOpenForWrite;
-  double span = endParam_ - startParam_;
   normal_ = toVector(-toV3(normal_));
-  startParam_ = normAngle(-endParam_);
-  endParam_ = startParam_ + span;
+  runBackwards(startParam_, endParam_);
   return Acad::eOk;
 }
 
@@ -751,21 +737,14 @@ Acad::ErrorStatus AcDbEllipse::transformBy(const AcGeMatrix3d& xform) {
   center_ = toPoint(tarvel_db::applyPoint(xform, toV3(center_)));
   major_ = toVector(tarvel_db::applyVector(xform, toV3(major_)));
   normal_ = toVector(tarvel_db::applyVector(xform, toV3(normal_)).unit());
-  if (tarvel_db::isMirroring(xform)) {
-    double span = endParam_ - startParam_;
-    startParam_ = normAngle(-endParam_);
-    endParam_ = startParam_ + span;
-  }
+  if (tarvel_db::isMirroring(xform)) runBackwards(startParam_, endParam_);
   return Acad::eOk;
 }
 
 Acad::ErrorStatus AcDbEllipse::getGripPoints(AcGePoint3dArray& gripPoints) const {
   std::vector<Piece> p;
   getPieces(p);
-  if (p.empty()) return Acad::eDegenerateGeometry;
-  gripPoints.append(center_);
-  for (int k = 0; k < 4; ++k) gripPoints.append(toPoint(p[0].point(k * kPi / 2)));
-  return Acad::eOk;
+  return centreAndQuarters(p, center_, gripPoints);
 }
 
 Adesk::Boolean AcDbEllipse::subWorldDraw(AcGiWorldDraw* wd) {
