@@ -84,6 +84,37 @@ int keepCommon(const A& first, const B& second, const P* cand, int n, const AcGe
   if (count > 1) p2 = found[1];
   return count;
 }
+
+// The first two of three points an arc is to pass through that coincide, as an error.
+template <class P>
+bool threeDistinct(const P& a, const P& b, const P& c, const AcGeTol& tol, AcGeError& error) {
+  if (a.isEqualTo(b, tol)) {
+    error = AcGe::kEqualArg1Arg2;
+    return false;
+  }
+  if (a.isEqualTo(c, tol)) {
+    error = AcGe::kEqualArg1Arg3;
+    return false;
+  }
+  if (b.isEqualTo(c, tol)) {
+    error = AcGe::kEqualArg2Arg3;
+    return false;
+  }
+  return true;
+}
+
+// The parameter of a point at `angle` on an arc's circle: inside the span the
+// angle itself, outside it the nearer end.
+template <class Arc, class P>
+double paramWithin(const Arc& arc, double start, double end, double angle, const P& p) {
+  const double d = normalizeAngle(angle - start);
+  if (d <= end - start) return start + d;
+  return p.distanceTo(arc.startPoint()) <= p.distanceTo(arc.endPoint()) ? start : end;
+}
+
+bool closedSpan(double radius, double start, double end, const AcGeTol& tol) {
+  return radius > tol.equalPoint() && end - start >= AcGe::kTwoPi - 1e-12;
+}
 }  // namespace
 
 // --------------------------------------------------------------- AcGeCircArc2d
@@ -132,18 +163,7 @@ AcGeCircArc2d& AcGeCircArc2d::set(const AcGePoint2d& startPoint, const AcGePoint
 AcGeCircArc2d& AcGeCircArc2d::set(const AcGePoint2d& a, const AcGePoint2d& b, const AcGePoint2d& c,
                                   AcGeError& error) {
   const AcGeTol& tol = AcGeContext::gTol;
-  if (a.isEqualTo(b, tol)) {
-    error = AcGe::kEqualArg1Arg2;
-    return *this;
-  }
-  if (a.isEqualTo(c, tol)) {
-    error = AcGe::kEqualArg1Arg3;
-    return *this;
-  }
-  if (b.isEqualTo(c, tol)) {
-    error = AcGe::kEqualArg2Arg3;
-    return *this;
-  }
+  if (!threeDistinct(a, b, c, tol, error)) return *this;
   const AcGeVector2d ab = b - a, ac = c - a;
   const double cross = ab.crossProduct(ac);
   if (std::fabs(cross) <= tol.equalVector() * ab.length() * ac.length()) {
@@ -231,9 +251,7 @@ AcGePoint2d AcGeCircArc2d::evalPoint(double param) const { return center_ + dirA
 double AcGeCircArc2d::paramOf(const AcGePoint2d& p, const AcGeTol& tol) const {
   const AcGeVector2d w = p - center_;
   if (w.lengthSqrd() == 0.0) return startAng_;
-  const double d = normalizeAngle(angleOf(w) - startAng_);
-  if (d <= endAng_ - startAng_) return startAng_ + d;
-  return p.distanceTo(startPoint()) <= p.distanceTo(endPoint()) ? startAng_ : endAng_;
+  return paramWithin(*this, startAng_, endAng_, angleOf(w), p);
 }
 
 AcGePoint2d AcGeCircArc2d::closestPointTo(const AcGePoint2d& p, const AcGeTol& tol) const {
@@ -249,7 +267,7 @@ double AcGeCircArc2d::length(double fromParam, double toParam, double tol) const
 }
 
 bool AcGeCircArc2d::isClosed(const AcGeTol& tol) const {
-  return radius_ > tol.equalPoint() && endAng_ - startAng_ >= AcGe::kTwoPi - 1e-12;
+  return closedSpan(radius_, startAng_, endAng_, tol);
 }
 
 AcGeCircArc2d& AcGeCircArc2d::reverseParam() {
@@ -351,18 +369,7 @@ AcGeCircArc3d& AcGeCircArc3d::set(const AcGePoint3d& startPoint, const AcGePoint
 AcGeCircArc3d& AcGeCircArc3d::set(const AcGePoint3d& a, const AcGePoint3d& b, const AcGePoint3d& c,
                                   AcGeError& error) {
   const AcGeTol& tol = AcGeContext::gTol;
-  if (a.isEqualTo(b, tol)) {
-    error = AcGe::kEqualArg1Arg2;
-    return *this;
-  }
-  if (a.isEqualTo(c, tol)) {
-    error = AcGe::kEqualArg1Arg3;
-    return *this;
-  }
-  if (b.isEqualTo(c, tol)) {
-    error = AcGe::kEqualArg2Arg3;
-    return *this;
-  }
+  if (!threeDistinct(a, b, c, tol, error)) return *this;
   const AcGeVector3d ab = b - a, ac = c - a;
   const AcGeVector3d n = ab.crossProduct(ac);
   const double n2 = n.lengthSqrd();
@@ -419,9 +426,7 @@ AcGePoint3d AcGeCircArc3d::evalPoint(double param) const {
 double AcGeCircArc3d::paramOf(const AcGePoint3d& p, const AcGeTol& tol) const {
   const AcGeVector3d w = p - center_;
   if (w.orthoProject(normal_).lengthSqrd() == 0.0) return startAng_;
-  const double d = normalizeAngle(angleOf(p) - startAng_);
-  if (d <= endAng_ - startAng_) return startAng_ + d;
-  return p.distanceTo(startPoint()) <= p.distanceTo(endPoint()) ? startAng_ : endAng_;
+  return paramWithin(*this, startAng_, endAng_, angleOf(p), p);
 }
 
 AcGePoint3d AcGeCircArc3d::closestPointTo(const AcGePoint3d& p, const AcGeTol& tol) const {
@@ -437,7 +442,7 @@ double AcGeCircArc3d::length(double fromParam, double toParam, double tol) const
 }
 
 bool AcGeCircArc3d::isClosed(const AcGeTol& tol) const {
-  return radius_ > tol.equalPoint() && endAng_ - startAng_ >= AcGe::kTwoPi - 1e-12;
+  return closedSpan(radius_, startAng_, endAng_, tol);
 }
 
 AcGeCircArc3d& AcGeCircArc3d::reverseParam() {

@@ -138,6 +138,52 @@ template <class P, class V>
 double lengthBetween(const Linear<P, V>& a, double from, double to) {
   return std::fabs(to - from) * a.dir.length();
 }
+
+// The shared stretch of a and b as a new Line (both unbounded) or Seg.
+template <class Line, class Seg, class P, class V, class Ent>
+bool overlapOf(const Linear<P, V>& a, const Linear<P, V>& b, Ent*& overlapped, const AcGeTol& tol) {
+  overlapped = nullptr;
+  if (a.dir.lengthSqrd() == 0.0 || b.dir.lengthSqrd() == 0.0 || !colinear(a, b, tol)) return false;
+  double lo = 0.0, hi = 0.0;
+  commonRange(a, b, lo, hi);
+  if (!(hi - lo > tol.equalPoint())) return false;
+  if (!std::isfinite(lo) || !std::isfinite(hi)) {
+    overlapped = new Line(a.base, a.dir);
+    return true;
+  }
+  const V u = a.dir.normal();
+  overlapped = new Seg(a.base + u * lo, a.base + u * hi);
+  return true;
+}
+
+// Moves base and end through m; the direction follows as their difference.
+template <class P, class V, class M>
+void transformLinear(P& base, V& dir, const M& m) {
+  const P end = base + dir;
+  base.transformBy(m);
+  dir = P(end).transformBy(m) - base;
+}
+
+template <class P, class V>
+void reverseLinear(P& base, V& dir, bool bounded) {
+  if (bounded) base += dir;
+  dir = -dir;
+}
+
+// A segment's end point; an unbounded line has none.
+template <class P>
+bool boundedPoint(bool bounded, const P& point, P& p) {
+  if (!bounded) return false;
+  p = point;
+  return true;
+}
+
+void linearInterval(bool bounded, AcGeInterval& interval) {
+  if (bounded)
+    interval.set(0.0, 1.0);
+  else
+    interval.set();
+}
 }  // namespace
 
 // ------------------------------------------------------------- AcGeLinearEnt2d
@@ -164,19 +210,8 @@ bool AcGeLinearEnt2d::intersectWith(const AcGeLinearEnt2d& other, AcGePoint2d& i
 }
 
 bool AcGeLinearEnt2d::overlap(const AcGeLinearEnt2d& other, AcGeLinearEnt2d*& overlapped, const AcGeTol& tol) const {
-  overlapped = nullptr;
-  const auto a = view(base_, dir_, bounded_), b = view(other.base_, other.dir_, other.bounded_);
-  if (a.dir.lengthSqrd() == 0.0 || b.dir.lengthSqrd() == 0.0 || !colinear(a, b, tol)) return false;
-  double lo = 0.0, hi = 0.0;
-  commonRange(a, b, lo, hi);
-  if (!(hi - lo > tol.equalPoint())) return false;
-  if (!std::isfinite(lo) || !std::isfinite(hi)) {
-    overlapped = new AcGeLine2d(base_, dir_);
-    return true;
-  }
-  const AcGeVector2d u = dir_.normal();
-  overlapped = new AcGeLineSeg2d(base_ + u * lo, base_ + u * hi);
-  return true;
+  return overlapOf<AcGeLine2d, AcGeLineSeg2d>(view(base_, dir_, bounded_),
+                                               view(other.base_, other.dir_, other.bounded_), overlapped, tol);
 }
 
 bool AcGeLinearEnt2d::isParallelTo(const AcGeLinearEnt2d& other, const AcGeTol& tol) const {
@@ -192,9 +227,7 @@ bool AcGeLinearEnt2d::isColinearTo(const AcGeLinearEnt2d& other, const AcGeTol& 
 }
 
 AcGeLinearEnt2d& AcGeLinearEnt2d::transformBy(const AcGeMatrix2d& m) {
-  const AcGePoint2d end = base_ + dir_;
-  base_.transformBy(m);
-  dir_ = AcGePoint2d(end).transformBy(m) - base_;
+  transformLinear(base_, dir_, m);
   return *this;
 }
 
@@ -202,12 +235,7 @@ bool AcGeLinearEnt2d::isOn(const AcGePoint2d& p, const AcGeTol& tol) const {
   return view(base_, dir_, bounded_).isOn(p, tol.equalPoint());
 }
 
-void AcGeLinearEnt2d::getInterval(AcGeInterval& interval) const {
-  if (bounded_)
-    interval.set(0.0, 1.0);
-  else
-    interval.set();
-}
+void AcGeLinearEnt2d::getInterval(AcGeInterval& interval) const { linearInterval(bounded_, interval); }
 
 double AcGeLinearEnt2d::paramOf(const AcGePoint2d& p, const AcGeTol& tol) const {
   return view(base_, dir_, bounded_).paramOf(p);
@@ -221,21 +249,12 @@ double AcGeLinearEnt2d::length(double fromParam, double toParam, double tol) con
   return lengthBetween(view(base_, dir_, bounded_), fromParam, toParam);
 }
 
-bool AcGeLinearEnt2d::hasStartPoint(AcGePoint2d& p) const {
-  if (!bounded_) return false;
-  p = base_;
-  return true;
-}
+bool AcGeLinearEnt2d::hasStartPoint(AcGePoint2d& p) const { return boundedPoint(bounded_, base_, p); }
 
-bool AcGeLinearEnt2d::hasEndPoint(AcGePoint2d& p) const {
-  if (!bounded_) return false;
-  p = base_ + dir_;
-  return true;
-}
+bool AcGeLinearEnt2d::hasEndPoint(AcGePoint2d& p) const { return boundedPoint(bounded_, AcGePoint2d(base_ + dir_), p); }
 
 AcGeLinearEnt2d& AcGeLinearEnt2d::reverseParam() {
-  if (bounded_) base_ += dir_;
-  dir_ = -dir_;
+  reverseLinear(base_, dir_, bounded_);
   return *this;
 }
 
@@ -274,19 +293,8 @@ bool AcGeLinearEnt3d::intersectWith(const AcGePlane& plane, AcGePoint3d& intPnt,
 }
 
 bool AcGeLinearEnt3d::overlap(const AcGeLinearEnt3d& other, AcGeLinearEnt3d*& overlapped, const AcGeTol& tol) const {
-  overlapped = nullptr;
-  const auto a = view(base_, dir_, bounded_), b = view(other.base_, other.dir_, other.bounded_);
-  if (a.dir.lengthSqrd() == 0.0 || b.dir.lengthSqrd() == 0.0 || !colinear(a, b, tol)) return false;
-  double lo = 0.0, hi = 0.0;
-  commonRange(a, b, lo, hi);
-  if (!(hi - lo > tol.equalPoint())) return false;
-  if (!std::isfinite(lo) || !std::isfinite(hi)) {
-    overlapped = new AcGeLine3d(base_, dir_);
-    return true;
-  }
-  const AcGeVector3d u = dir_.normal();
-  overlapped = new AcGeLineSeg3d(base_ + u * lo, base_ + u * hi);
-  return true;
+  return overlapOf<AcGeLine3d, AcGeLineSeg3d>(view(base_, dir_, bounded_),
+                                               view(other.base_, other.dir_, other.bounded_), overlapped, tol);
 }
 
 bool AcGeLinearEnt3d::isParallelTo(const AcGeLinearEnt3d& other, const AcGeTol& tol) const {
@@ -314,18 +322,11 @@ bool AcGeLinearEnt3d::isOn(const AcGePlane& plane, const AcGeTol& tol) const {
 }
 
 AcGeLinearEnt3d& AcGeLinearEnt3d::transformBy(const AcGeMatrix3d& m) {
-  const AcGePoint3d end = base_ + dir_;
-  base_.transformBy(m);
-  dir_ = AcGePoint3d(end).transformBy(m) - base_;
+  transformLinear(base_, dir_, m);
   return *this;
 }
 
-void AcGeLinearEnt3d::getInterval(AcGeInterval& interval) const {
-  if (bounded_)
-    interval.set(0.0, 1.0);
-  else
-    interval.set();
-}
+void AcGeLinearEnt3d::getInterval(AcGeInterval& interval) const { linearInterval(bounded_, interval); }
 
 double AcGeLinearEnt3d::paramOf(const AcGePoint3d& p, const AcGeTol& tol) const {
   return view(base_, dir_, bounded_).paramOf(p);
@@ -339,21 +340,12 @@ double AcGeLinearEnt3d::length(double fromParam, double toParam, double tol) con
   return lengthBetween(view(base_, dir_, bounded_), fromParam, toParam);
 }
 
-bool AcGeLinearEnt3d::hasStartPoint(AcGePoint3d& p) const {
-  if (!bounded_) return false;
-  p = base_;
-  return true;
-}
+bool AcGeLinearEnt3d::hasStartPoint(AcGePoint3d& p) const { return boundedPoint(bounded_, base_, p); }
 
-bool AcGeLinearEnt3d::hasEndPoint(AcGePoint3d& p) const {
-  if (!bounded_) return false;
-  p = base_ + dir_;
-  return true;
-}
+bool AcGeLinearEnt3d::hasEndPoint(AcGePoint3d& p) const { return boundedPoint(bounded_, AcGePoint3d(base_ + dir_), p); }
 
 AcGeLinearEnt3d& AcGeLinearEnt3d::reverseParam() {
-  if (bounded_) base_ += dir_;
-  dir_ = -dir_;
+  reverseLinear(base_, dir_, bounded_);
   return *this;
 }
 
