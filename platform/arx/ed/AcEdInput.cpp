@@ -94,9 +94,16 @@ bool enterEnds(const InitGet& ig, Asking& ask) {
   return true;
 }
 
-// acedGetPoint and acedGetCorner: the base point only draws the rubber band.
-int getPointLike(const ACHAR* prompt, ads_point result) {
-  InitGet ig = takeInitGet();
+// What a value prompt's reader makes of one answer besides the result codes it ends with.
+constexpr int kNotAValue = 1 << 20;  // not its kind of value: an option keyword, or refused
+constexpr int kAskAgain = kNotAValue + 1;  // refused, and the reader has said why
+
+// The loop of the value prompts: Esc cancels; Enter ends with RTNONE (with
+// RSG_NONULL it asks again); `read` ends the call with the code it answers for
+// a value it takes; an answer that is no value ends with RTKWORD when it is an
+// option keyword, and is refused with `refusal` otherwise.
+template <class Read>
+int askValue(const InitGet& ig, const ACHAR* prompt, const wchar_t* refusal, Read read) {
   Asking ask(prompt, true);
   InputEvent ev;
   for (;;) {
@@ -106,18 +113,30 @@ int getPointLike(const ACHAR* prompt, ads_point result) {
       if (enterEnds(ig, ask)) return RTNONE;
       continue;
     }
-    ads_point p;
-    if (pointOf(got, ev, p)) {
-      copyPoint(p, result);
-      return RTNORM;
+    int rc = read(got, ev);
+    if (rc == kAskAgain) {
+      ask.show();
+      continue;
     }
+    if (rc != kNotAValue) return rc;
     if (auto kw = keywordOf(ig, got, ev)) {
       g_lastKeyword = *kw;
       return RTKWORD;
     }
-    complain(L"Point or option keyword required.");
+    complain(refusal);
     ask.show();
   }
+}
+
+// acedGetPoint and acedGetCorner: the base point only draws the rubber band.
+int getPointLike(const ACHAR* prompt, ads_point result) {
+  InitGet ig = takeInitGet();
+  return askValue(ig, prompt, L"Point or option keyword required.", [&](Asking::Got got, const InputEvent& ev) {
+    ads_point p;
+    if (!pointOf(got, ev, p)) return kNotAValue;
+    copyPoint(p, result);
+    return RTNORM;
+  });
 }
 
 // A second point for a distance or an angle given by two points.
@@ -138,24 +157,16 @@ enum class Measure { Distance, Angle };
 int getMeasure(Measure what, const ads_point base, const ACHAR* prompt, ads_real* result) {
   InitGet ig = takeInitGet();
   if (!result) return RTERROR;
-  Asking ask(prompt, true);
-  InputEvent ev;
-  for (;;) {
-    Asking::Got got = ask.next(ev);
-    if (got == Asking::Cancel) return RTCAN;
-    if (got == Asking::Enter) {
-      if (enterEnds(ig, ask)) return RTNONE;
-      continue;
-    }
+  const wchar_t* refusal = what == Measure::Angle ? L"Requires valid numeric angle or second point."
+                                                  : L"Requires numeric distance or second point.";
+  return askValue(ig, prompt, refusal, [&](Asking::Got got, const InputEvent& ev) {
     double v;
-    bool have = false;
     ads_point p;
     if (numberOf(got, ev, v)) {
       if (what == Measure::Angle) {
         v = std::fmod(v * M_PI / 180.0, 2 * M_PI);
         if (v < 0) v += 2 * M_PI;
       }
-      have = true;
     } else if (pointOf(got, ev, p)) {
       ads_point from, to;
       if (base) {
@@ -172,24 +183,13 @@ int getMeasure(Measure what, const ads_point base, const ACHAR* prompt, ads_real
         double dz = (ig.flags & RSG_2D) ? 0 : to[2] - from[2];
         v = std::sqrt((to[0] - from[0]) * (to[0] - from[0]) + (to[1] - from[1]) * (to[1] - from[1]) + dz * dz);
       }
-      have = true;
-    } else if (auto kw = keywordOf(ig, got, ev)) {
-      g_lastKeyword = *kw;
-      return RTKWORD;
+    } else {
+      return kNotAValue;
     }
-    if (!have) {
-      complain(what == Measure::Angle ? L"Requires valid numeric angle or second point."
-                                      : L"Requires numeric distance or second point.");
-      ask.show();
-      continue;
-    }
-    if (!valueAllowed(what == Measure::Angle ? (ig.flags & RSG_NOZERO) : ig.flags, v)) {
-      ask.show();
-      continue;
-    }
+    if (!valueAllowed(what == Measure::Angle ? (ig.flags & RSG_NOZERO) : ig.flags, v)) return kAskAgain;
     *result = v;
     return RTNORM;
-  }
+  });
 }
 
 bool integerOf(const std::wstring& text, long long& v) {
@@ -241,66 +241,29 @@ int acedGetAngle(const ads_point pt, const ACHAR* prompt, ads_real* result) {
 int acedGetReal(const ACHAR* prompt, ads_real* result) {
   InitGet ig = takeInitGet();
   if (!result) return RTERROR;
-  Asking ask(prompt, true);
-  InputEvent ev;
-  for (;;) {
-    Asking::Got got = ask.next(ev);
-    if (got == Asking::Cancel) return RTCAN;
-    if (got == Asking::Enter) {
-      if (enterEnds(ig, ask)) return RTNONE;
-      continue;
-    }
+  return askValue(ig, prompt, L"Requires numeric value.", [&](Asking::Got got, const InputEvent& ev) {
     double v;
-    if (numberOf(got, ev, v)) {
-      if (!valueAllowed(ig.flags, v)) {
-        ask.show();
-        continue;
-      }
-      *result = v;
-      return RTNORM;
-    }
-    if (auto kw = keywordOf(ig, got, ev)) {
-      g_lastKeyword = *kw;
-      return RTKWORD;
-    }
-    complain(L"Requires numeric value.");
-    ask.show();
-  }
+    if (!numberOf(got, ev, v)) return kNotAValue;
+    if (!valueAllowed(ig.flags, v)) return kAskAgain;
+    *result = v;
+    return RTNORM;
+  });
 }
 
 int acedGetInt(const ACHAR* prompt, int* result) {
   InitGet ig = takeInitGet();
   if (!result) return RTERROR;
-  Asking ask(prompt, true);
-  InputEvent ev;
-  for (;;) {
-    Asking::Got got = ask.next(ev);
-    if (got == Asking::Cancel) return RTCAN;
-    if (got == Asking::Enter) {
-      if (enterEnds(ig, ask)) return RTNONE;
-      continue;
-    }
+  return askValue(ig, prompt, L"Requires an integer value.", [&](Asking::Got got, const InputEvent& ev) {
     long long v;
-    if (got == Asking::Text && integerOf(ev.text, v)) {
-      if (v < -32768 || v > 32767) {
-        complain(L"Requires an integer between -32768 and 32767.");
-        ask.show();
-        continue;
-      }
-      if (!valueAllowed(ig.flags, static_cast<double>(v))) {
-        ask.show();
-        continue;
-      }
-      *result = static_cast<int>(v);
-      return RTNORM;
+    if (got != Asking::Text || !integerOf(ev.text, v)) return kNotAValue;
+    if (v < -32768 || v > 32767) {
+      complain(L"Requires an integer between -32768 and 32767.");
+      return kAskAgain;
     }
-    if (auto kw = keywordOf(ig, got, ev)) {
-      g_lastKeyword = *kw;
-      return RTKWORD;
-    }
-    complain(L"Requires an integer value.");
-    ask.show();
-  }
+    if (!valueAllowed(ig.flags, static_cast<double>(v))) return kAskAgain;
+    *result = static_cast<int>(v);
+    return RTNORM;
+  });
 }
 
 int acedGetString(int /*cronly*/, const ACHAR* prompt, ACHAR* result, size_t bufsize) {
@@ -331,22 +294,13 @@ int acedGetKword(const ACHAR* prompt, ACHAR* result, size_t bufsize) {
     complain(L"acedGetKword: no keywords were given with acedInitGet.");
     return RTERROR;
   }
-  Asking ask(prompt, true);
-  InputEvent ev;
-  for (;;) {
-    Asking::Got got = ask.next(ev);
-    if (got == Asking::Cancel) return RTCAN;
-    if (got == Asking::Enter) {
-      if (enterEnds(ig, ask)) return RTNONE;
-      continue;
-    }
-    if (auto kw = keywordOf(ig, got, ev)) {
-      g_lastKeyword = *kw;
-      return copyOut(*kw, result, bufsize);
-    }
-    complain(L"Invalid option keyword.");
-    ask.show();
-  }
+  // The keyword is the value here: it is copied out rather than answered as RTKWORD.
+  return askValue(ig, prompt, L"Invalid option keyword.", [&](Asking::Got got, const InputEvent& ev) {
+    auto kw = keywordOf(ig, got, ev);
+    if (!kw) return kNotAValue;
+    g_lastKeyword = *kw;
+    return copyOut(*kw, result, bufsize);
+  });
 }
 
 int acedGetInput(ACHAR* str, size_t bufsize) {
