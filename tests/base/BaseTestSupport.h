@@ -15,47 +15,32 @@
 #include "project/ComponentsContainer.h"
 #include "project/ProjectDatabase.h"
 #include "project/VxComponentManager.h"
+#include "support/DrawingTest.h"
 
 namespace basetest {
 
-struct V {
-  double x, y, bulge;
-};
+using V = testsupport::V;
 
-inline AcDbPolyline* newPoly(const std::vector<V>& vs, bool closed) {
-  auto* p = new AcDbPolyline;
-  for (size_t i = 0; i < vs.size(); ++i)
-    p->addVertexAt(static_cast<unsigned int>(i), AcGePoint2d(vs[i].x, vs[i].y), vs[i].bulge);
-  p->setClosed(closed);
-  return p;
-}
+inline AcDbPolyline* newPoly(const std::vector<V>& vs, bool closed) { return testsupport::newPolyline(vs, closed); }
 
-class BaseTest : public ::testing::Test {
+class BaseTest : public testsupport::ProjectDrawingTest {
  protected:
   void SetUp() override {
-    std::wstring error;
-    ASSERT_TRUE(CProjectDatabase::OpenInMemory(error));
-    db = new AcDbDatabase(true);
-    acdbHostApplicationServices()->setWorkingDatabase(db);
+    testsupport::ProjectDrawingTest::SetUp();
+    if (HasFatalFailure()) return;
     tarvel::inputQueue().clear();
     tarvel::transcript().clear();
     CErrLog::Instance()->Clear();
   }
   void TearDown() override {
-    EXPECT_EQ(db->numOpenObjects(), 0) << "an object was left open";
-    acdbHostApplicationServices()->setWorkingDatabase(nullptr);
-    delete db;
-    CProjectDatabase::Close();
+    testsupport::ProjectDrawingTest::TearDown();
     tarvel::inputQueue().clear();
   }
 
   // Appends to the model space and closes; the id, or null on failure.
   AcDbObjectId append(AcDbEntity* ent) {
-    AcDbBlockTableRecord* ms = nullptr;
-    if (acdbOpenObject(ms, db->modelSpaceId(), AcDb::kForWrite) != Acad::eOk) return AcDbObjectId();
     AcDbObjectId id;
-    Acad::ErrorStatus es = ms->appendAcDbEntity(id, ent);
-    ms->close();
+    Acad::ErrorStatus es = testsupport::appendToModelSpace(db, ent, id);
     if (es != Acad::eOk) {
       delete ent;
       return AcDbObjectId();
@@ -69,17 +54,7 @@ class BaseTest : public ::testing::Test {
   AcDbObjectId poly(const std::vector<V>& vs, bool closed) { return append(newPoly(vs, closed)); }
 
   AcDbObjectId addLayer(const ACHAR* name, bool off = false, bool locked = false) {
-    AcDbLayerTable* lt = nullptr;
-    EXPECT_EQ(db->getLayerTable(lt, AcDb::kForWrite), Acad::eOk);
-    auto* rec = new AcDbLayerTableRecord;
-    rec->setName(name);
-    rec->setIsOff(off);
-    rec->setIsLocked(locked);
-    AcDbObjectId id;
-    EXPECT_EQ(lt->add(id, rec), Acad::eOk);
-    rec->close();
-    lt->close();
-    return id;
+    return testsupport::addLayer(db, name, off, locked);
   }
   void putOnLayer(const AcDbObjectId& id, const ACHAR* layer) {
     AcDbEntity* ent = nullptr;
@@ -89,13 +64,7 @@ class BaseTest : public ::testing::Test {
   }
 
   // The seeded component of a type on the current floor (-1 when none).
-  static int comOfType(short type) {
-    int id = -1;
-    CAccessProject_ComponentsTable().GetComIdFloorComType(CVxComponentManager::Instance()->GetCurFloorID(), type, id);
-    return id;
-  }
-
-  AcDbDatabase* db = nullptr;
+  static int comOfType(short type) { return testsupport::comOfType(type); }
 };
 
 }  // namespace basetest

@@ -6,45 +6,21 @@
 #include <cmath>
 
 #include "arx/db/AcDb.h"
+#include "support/DrawingTest.h"
 
-class DbTest : public ::testing::Test {
+class DbTest : public testsupport::DrawingTest {
  protected:
-  void SetUp() override {
-    db = new AcDbDatabase(true);
-    acdbHostApplicationServices()->setWorkingDatabase(db);
-  }
-  void TearDown() override {
-    EXPECT_EQ(db->numOpenObjects(), 0) << "an object was left open";
-    acdbHostApplicationServices()->setWorkingDatabase(nullptr);
-    delete db;
-  }
-
   // Appends to the model space and closes; the id, or null on failure.
   AcDbObjectId append(AcDbEntity* ent) {
-    AcDbBlockTableRecord* ms = nullptr;
-    if (acdbOpenObject(ms, db->modelSpaceId(), AcDb::kForWrite) != Acad::eOk) return AcDbObjectId();
     AcDbObjectId id;
-    Acad::ErrorStatus es = ms->appendAcDbEntity(id, ent);
-    ms->close();
-    if (es != Acad::eOk) return AcDbObjectId();
+    if (testsupport::appendToModelSpace(db, ent, id) != Acad::eOk) return AcDbObjectId();
     ent->close();
     return id;
   }
 
   AcDbObjectId addLayer(const ACHAR* name, bool locked = false) {
-    AcDbLayerTable* lt = nullptr;
-    EXPECT_EQ(db->getLayerTable(lt, AcDb::kForWrite), Acad::eOk);
-    auto* rec = new AcDbLayerTableRecord;
-    rec->setName(name);
-    rec->setIsLocked(locked);
-    AcDbObjectId id;
-    EXPECT_EQ(lt->add(id, rec), Acad::eOk);
-    rec->close();
-    lt->close();
-    return id;
+    return testsupport::addLayer(db, name, false, locked);
   }
-
-  AcDbDatabase* db = nullptr;
 };
 
 inline AcDbPolyline makePolyline(std::initializer_list<std::array<double, 3>> verts, bool closed) {

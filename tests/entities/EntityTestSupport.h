@@ -16,20 +16,13 @@
 #include "project/ProjectDatabase.h"
 #include "project/ProjectVar.h"
 #include "project/VxComponentManager.h"
+#include "support/DrawingTest.h"
 
 namespace enttest {
 
-struct V {
-  double x, y, bulge;
-};
+using V = testsupport::V;
 
-inline AcDbPolyline poly(const std::vector<V>& vs, bool closed = false) {
-  AcDbPolyline p;
-  for (size_t i = 0; i < vs.size(); ++i)
-    p.addVertexAt(static_cast<unsigned int>(i), AcGePoint2d(vs[i].x, vs[i].y), vs[i].bulge);
-  p.setClosed(closed);
-  return p;
-}
+inline AcDbPolyline poly(const std::vector<V>& vs, bool closed = false) { return testsupport::polyline(vs, closed); }
 
 inline std::vector<V> verts(const AcDbPolyline& p) {
   std::vector<V> out;
@@ -71,40 +64,21 @@ inline double area(const AcDbPolyline& p) {
 }
 
 // An in-memory project and a fresh working drawing for every test.
-class EntityTest : public ::testing::Test {
+class EntityTest : public testsupport::ProjectDrawingTest {
  protected:
-  void SetUp() override {
-    std::wstring error;
-    ASSERT_TRUE(CProjectDatabase::OpenInMemory(error)) << std::string(error.begin(), error.end());
-    db_ = new AcDbDatabase(true);
-    acdbHostApplicationServices()->setWorkingDatabase(db_);
-  }
-  void TearDown() override {
-    EXPECT_EQ(db_->numOpenObjects(), 0);
-    acdbHostApplicationServices()->setWorkingDatabase(nullptr);
-    delete db_;
-    CProjectDatabase::Close();
-  }
-
   // The seeded component of a type on the current floor.
-  static int comOfType(short type) {
-    int id = -1;
-    CAccessProject_ComponentsTable().GetComIdFloorComType(CVxComponentManager::Instance()->GetCurFloorID(), type, id);
-    return id;
-  }
+  static int comOfType(short type) { return testsupport::comOfType(type); }
 
   // Appends to model space and closes; the id.
   AcDbObjectId append(AcDbEntity* ent) {
-    AcDbBlockTableRecord* ms = nullptr;
-    EXPECT_EQ(acdbOpenObject(ms, db_->modelSpaceId(), AcDb::kForWrite), Acad::eOk);
     AcDbObjectId id;
-    EXPECT_EQ(ms->appendAcDbEntity(id, ent), Acad::eOk);
+    EXPECT_EQ(testsupport::appendToModelSpace(db, ent, id), Acad::eOk);
     ent->close();
-    ms->close();
     return id;
   }
 
-  AcDbDatabase* db_ = nullptr;
+  // The entity suites' name for the working drawing.
+  AcDbDatabase*& db_ = db;
 };
 
 }  // namespace enttest

@@ -1,0 +1,110 @@
+#pragma once
+// What the test suites share: a fresh working drawing per test (that must be
+// left with nothing open), the same with an in-memory project around it, and
+// the small builders every suite needs: polylines from vertex lists, model
+// space appends, layers and the seeded component of a type.
+//
+// The suites' own fixtures derive from these and keep their own policies
+// (what an append failure does, what else a test starts from).
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "arx/db/AcDb.h"
+#include "arx/db/AcDbDatabase.h"
+#include "arx/db/AcDbSymbolTable.h"
+#include "project/AccessProject.h"
+#include "project/ComponentsContainer.h"
+#include "project/ProjectDatabase.h"
+#include "project/VxComponentManager.h"
+
+namespace testsupport {
+
+// A polyline vertex: point and bulge.
+struct V {
+  double x, y, bulge;
+};
+
+inline void addVertices(AcDbPolyline& p, const std::vector<V>& vs, bool closed) {
+  for (size_t i = 0; i < vs.size(); ++i)
+    p.addVertexAt(static_cast<unsigned int>(i), AcGePoint2d(vs[i].x, vs[i].y), vs[i].bulge);
+  p.setClosed(closed);
+}
+
+inline AcDbPolyline polyline(const std::vector<V>& vs, bool closed) {
+  AcDbPolyline p;
+  addVertices(p, vs, closed);
+  return p;
+}
+
+inline AcDbPolyline* newPolyline(const std::vector<V>& vs, bool closed) {
+  auto* p = new AcDbPolyline;
+  addVertices(*p, vs, closed);
+  return p;
+}
+
+// Opens the model space of db, appends ent and closes the model space; the
+// entity itself is left to the caller (open, or not in the drawing on failure).
+inline Acad::ErrorStatus appendToModelSpace(AcDbDatabase* db, AcDbEntity* ent, AcDbObjectId& id) {
+  AcDbBlockTableRecord* ms = nullptr;
+  Acad::ErrorStatus es = acdbOpenObject(ms, db->modelSpaceId(), AcDb::kForWrite);
+  if (es != Acad::eOk) return es;
+  es = ms->appendAcDbEntity(id, ent);
+  ms->close();
+  return es;
+}
+
+// A new layer of the drawing; the id.
+inline AcDbObjectId addLayer(AcDbDatabase* db, const ACHAR* name, bool off, bool locked) {
+  AcDbLayerTable* lt = nullptr;
+  EXPECT_EQ(db->getLayerTable(lt, AcDb::kForWrite), Acad::eOk);
+  auto* rec = new AcDbLayerTableRecord;
+  rec->setName(name);
+  rec->setIsOff(off);
+  rec->setIsLocked(locked);
+  AcDbObjectId id;
+  EXPECT_EQ(lt->add(id, rec), Acad::eOk);
+  rec->close();
+  lt->close();
+  return id;
+}
+
+// The seeded component of a type on the current floor (-1 when none).
+inline int comOfType(short type) {
+  int id = -1;
+  CAccessProject_ComponentsTable().GetComIdFloorComType(CVxComponentManager::Instance()->GetCurFloorID(), type, id);
+  return id;
+}
+
+// A fresh drawing per test, made the working database.
+class DrawingTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    db = new AcDbDatabase(true);
+    acdbHostApplicationServices()->setWorkingDatabase(db);
+  }
+  void TearDown() override {
+    EXPECT_EQ(db->numOpenObjects(), 0) << "an object was left open";
+    acdbHostApplicationServices()->setWorkingDatabase(nullptr);
+    delete db;
+  }
+
+  AcDbDatabase* db = nullptr;
+};
+
+// An in-memory project, then a fresh working drawing, for every test.
+class ProjectDrawingTest : public DrawingTest {
+ protected:
+  void SetUp() override {
+    std::wstring error;
+    ASSERT_TRUE(CProjectDatabase::OpenInMemory(error)) << std::string(error.begin(), error.end());
+    DrawingTest::SetUp();
+  }
+  void TearDown() override {
+    DrawingTest::TearDown();
+    CProjectDatabase::Close();
+  }
+};
+
+}  // namespace testsupport
