@@ -183,6 +183,15 @@ TEST_F(InputTest, DistancesAnglesAndTexts) {
   }
 }
 
+TEST_F(InputTest, SamplesPushedFromCodeCountWhateverTheirCase) {
+  tarvel::inputQueue().pushDirective(L"Sample", {L"4,0"});
+  tarvel::inputQueue().pushPoint(6, 0);
+  LineJig jig;
+  EXPECT_EQ(jig.drag(), AcEdJig::kNormal);
+  EXPECT_EQ(jig.updates, 2);
+  EXPECT_FALSE(said(L"does not answer this prompt"));
+}
+
 TEST_F(InputTest, AcquiringOutsideADragIsCancel) {
   queue(L"1,1\n");
   LineJig jig;

@@ -56,8 +56,10 @@ PromptAsking::Got PromptAsking::next(InputEvent& ev) {
         return Point;
       case InputEvent::Directive: {
         say(TranscriptKind::Input, ev.describe());
-        for (const auto& name : taken_)
-          if (name == ev.text) return Directive;
+        std::wstring name = ev.text;
+        for (auto& c : name) c = static_cast<wchar_t>(std::towlower(c));
+        for (const auto& taken : taken_)
+          if (taken == name) return Directive;
         if (!dispatchDirective(ev))
           complain(L"The directive " + ev.describe() + L" does not answer this prompt; it was ignored" +
                    (ev.origin.empty() ? L"." : L" (" + ev.origin + L")."));
