@@ -1,6 +1,7 @@
 // The base library's selection set and single picks, and the command-line sender.
 #include "InputTestSupport.h"
 #include "arx/acutResbuf.h"
+#include "base/arxbase/KwFunCad.h"
 #include "base/arxbase/KwFunCadSel.h"
 
 using inputtest::InputTest;
@@ -154,6 +155,37 @@ TEST_F(BaseSelectionTest, OneSelTakesAClickOrAWindow) {
       EXPECT_TRUE(p1.isEqualTo(c.p1));
       EXPECT_TRUE(p2.isEqualTo(c.p2));
     }
+  }
+}
+
+TEST_F(BaseSelectionTest, PointAndCornerInput) {
+  struct Case {
+    const char* name;
+    bool corner;
+    const wchar_t* script;
+    int rc;
+    AcGePoint3d result;  // the point, or what it stays
+  };
+  const AcGePoint3d untouched(-7, -7, -7);
+  const Case cases[] = {
+      {"a point", false, L"10,20\n", RTNORM, {10, 20, 0}},
+      {"a corner", true, L"3000,-2000\n", RTNORM, {3000, -2000, 0}},
+      {"a point asked again after text", false, L"here\n1,2,3\n", RTNORM, {1, 2, 3}},
+      {"Enter", false, L"\n", RTNONE, untouched},
+      {"cancelled corner", true, L"*Cancel*\n", RTCAN, untouched},
+      {"the queue runs out", false, L"", RTCAN, untouched},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    tarvel::inputQueue().clear();
+    tarvel::transcript().clear();
+    queue(c.script);
+    AcGePoint3d p = untouched;
+    int rc = c.corner ? KwFun::cad::KwAcedGetCorner(p, AcGePoint3d(0, 0, 0), L"\n请输入第二点:")
+                      : KwFun::cad::KwAcedGetPoint(p, L"\n请输入第一点:");
+    EXPECT_EQ(rc, c.rc);
+    EXPECT_TRUE(p.isEqualTo(c.result));
+    EXPECT_TRUE(said(c.corner ? L"\n请输入第二点:" : L"\n请输入第一点:"));
   }
 }
 
