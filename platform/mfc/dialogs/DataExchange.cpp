@@ -61,6 +61,15 @@ std::wstring numberText(double v, int digits) {
   return buf;
 }
 
+// A DDV check: while saving (and nothing has failed yet) a value outside its
+// limits is reported with its prompt and fails the exchange.
+void refuseOutside(CDataExchange* pDX, bool outside, UINT promptId, const std::wstring& a1,
+                   const std::wstring& a2 = L"") {
+  if (!pDX->m_bSaveAndValidate || pDX->m_bFailed || !outside) return;
+  AfxMessageBox(prompt(promptId, a1, a2).c_str(), MB_ICONEXCLAMATION, promptId);
+  pDX->Fail();
+}
+
 void failWith(CDataExchange* pDX, UINT promptId, UINT style = MB_OK) {
   AfxMessageBox(prompt(promptId).c_str(), style, promptId);
   pDX->Fail();
@@ -319,37 +328,20 @@ void AFXAPI DDX_Control(CDataExchange* pDX, int nIDC, CWnd& rControl) {
 
 // ====================================================================== DDV
 void AFXAPI DDV_MaxChars(CDataExchange* pDX, const CString& value, int nChars) {
-  if (!pDX->m_bSaveAndValidate || pDX->m_bFailed) return;
-  if (value.GetLength() > nChars) {
-    AfxMessageBox(prompt(AFX_IDP_PARSE_STRING_SIZE, std::to_wstring(nChars)).c_str(), MB_ICONEXCLAMATION,
-                  AFX_IDP_PARSE_STRING_SIZE);
-    pDX->Fail();
-  }
+  refuseOutside(pDX, value.GetLength() > nChars, AFX_IDP_PARSE_STRING_SIZE, std::to_wstring(nChars));
 }
 
 void AFXAPI DDV_MinMaxInt(CDataExchange* pDX, int value, int minVal, int maxVal) {
-  if (!pDX->m_bSaveAndValidate || pDX->m_bFailed) return;
-  if (value < minVal || value > maxVal) {
-    AfxMessageBox(prompt(AFX_IDP_PARSE_INT_RANGE, std::to_wstring(minVal), std::to_wstring(maxVal)).c_str(),
-                  MB_ICONEXCLAMATION, AFX_IDP_PARSE_INT_RANGE);
-    pDX->Fail();
-  }
+  refuseOutside(pDX, value < minVal || value > maxVal, AFX_IDP_PARSE_INT_RANGE, std::to_wstring(minVal),
+                std::to_wstring(maxVal));
 }
 
 void AFXAPI DDV_MinMaxUInt(CDataExchange* pDX, UINT value, UINT minVal, UINT maxVal) {
-  if (!pDX->m_bSaveAndValidate || pDX->m_bFailed) return;
-  if (value < minVal || value > maxVal) {
-    AfxMessageBox(prompt(AFX_IDP_PARSE_INT_RANGE, std::to_wstring(minVal), std::to_wstring(maxVal)).c_str(),
-                  MB_ICONEXCLAMATION, AFX_IDP_PARSE_INT_RANGE);
-    pDX->Fail();
-  }
+  refuseOutside(pDX, value < minVal || value > maxVal, AFX_IDP_PARSE_INT_RANGE, std::to_wstring(minVal),
+                std::to_wstring(maxVal));
 }
 
 void AFXAPI DDV_MinMaxDouble(CDataExchange* pDX, const double& value, double minVal, double maxVal) {
-  if (!pDX->m_bSaveAndValidate || pDX->m_bFailed) return;
-  if (value < minVal || value > maxVal) {
-    AfxMessageBox(prompt(AFX_IDP_PARSE_REAL_RANGE, numberText(minVal, 15), numberText(maxVal, 15)).c_str(),
-                  MB_ICONEXCLAMATION, AFX_IDP_PARSE_REAL_RANGE);
-    pDX->Fail();
-  }
+  refuseOutside(pDX, value < minVal || value > maxVal, AFX_IDP_PARSE_REAL_RANGE, numberText(minVal, 15),
+                numberText(maxVal, 15));
 }

@@ -23,6 +23,22 @@ std::vector<CDialog*>& modalStack() {
   static auto* s = new std::vector<CDialog*>;
   return *s;
 }
+
+// The controls of a dialog that Tab can reach, in tab order.
+std::vector<Window*> tabStops(const Window& dialog) {
+  std::vector<Window*> stops;
+  for (Window* c : dialog.children)
+    if ((c->style & WS_TABSTOP) && c->reachable()) stops.push_back(c);
+  return stops;
+}
+
+// Where the focus is among the stops (their count when it is on none).
+size_t focusedStop(const std::vector<Window*>& stops) {
+  HWND f = ::GetFocus();
+  size_t i = 0;
+  while (i < stops.size() && stops[i]->hwnd != f) ++i;
+  return i;
+}
 }  // namespace
 
 CDialog* runningModalDialog() { return modalStack().empty() ? nullptr : modalStack().back(); }
@@ -321,26 +337,18 @@ void CDialog::SetDefID(UINT nID) {
 void CDialog::NextDlgCtrl() const {
   Window* w = window();
   if (!w) return;
-  std::vector<Window*> stops;
-  for (Window* c : w->children)
-    if ((c->style & WS_TABSTOP) && c->reachable()) stops.push_back(c);
+  std::vector<Window*> stops = tabStops(*w);
   if (stops.empty()) return;
-  HWND f = ::GetFocus();
-  size_t i = 0;
-  while (i < stops.size() && stops[i]->hwnd != f) ++i;
+  size_t i = focusedStop(stops);
   ::SetFocus(stops[(i + 1) % stops.size()]->hwnd);
 }
 
 void CDialog::PrevDlgCtrl() const {
   Window* w = window();
   if (!w) return;
-  std::vector<Window*> stops;
-  for (Window* c : w->children)
-    if ((c->style & WS_TABSTOP) && c->reachable()) stops.push_back(c);
+  std::vector<Window*> stops = tabStops(*w);
   if (stops.empty()) return;
-  HWND f = ::GetFocus();
-  size_t i = 0;
-  while (i < stops.size() && stops[i]->hwnd != f) ++i;
+  size_t i = focusedStop(stops);
   ::SetFocus(stops[(i == 0 || i >= stops.size()) ? stops.size() - 1 : i - 1]->hwnd);
 }
 
