@@ -253,3 +253,94 @@ TEST(CrossCheck, ExactAnswers) {
     EXPECT_LT(std::fabs(area(out) - c.area) / c.area, 1e-9) << area(out) << " vs " << c.area;
   }
 }
+
+namespace {
+
+using tarvel_planar::Pt;
+using tarvel_planar::Seg;
+using tarvel_planar::Shape;
+
+// The mitred offset by its definition: the area grown by (or, inward, cut by)
+// the union of the band each segment sweeps as it moves and the mitre wedge
+// of every corner where the moved segments part (closed by their tangents).
+Shape offsetByDefinition(const Ring& ring, double d) {
+  Shape base = tarvel_planar::shapeOf(ring);
+  const Ring& r = base[0].outer;  // counter-clockwise: outward is to the right
+  const double e = -d;            // distance to the left
+  size_t n = r.size();
+  std::vector<Shape> parts;
+  std::vector<Seg> moved(n);
+  for (size_t i = 0; i < n; ++i) {
+    Seg s = tarvel_planar::ringSeg(r, i);
+    if (!s.isArc()) {
+      Pt nrm = (s.b - s.a).unit().perp();
+      moved[i] = Seg(s.a + nrm * e, s.b + nrm * e);
+      parts.push_back(tarvel_planar::shapeOf({{s.a.x, s.a.y}, {s.b.x, s.b.y}, {moved[i].b.x, moved[i].b.y},
+                                              {moved[i].a.x, moved[i].a.y}}));
+      continue;
+    }
+    Pt c = s.center();
+    double rad = s.radius(), rr = rad - e * (s.bulge > 0 ? 1 : -1);
+    moved[i] = Seg(c + (s.a - c) * (rr / rad), c + (s.b - c) * (rr / rad), s.bulge);
+    if (rr > 0) {
+      parts.push_back(tarvel_planar::shapeOf({{s.a.x, s.a.y, s.bulge}, {s.b.x, s.b.y}, {moved[i].b.x, moved[i].b.y, -s.bulge},
+                                              {moved[i].a.x, moved[i].a.y}}));
+    } else {  // through the centre: the sector, and the sector beyond
+      parts.push_back(tarvel_planar::shapeOf({{s.a.x, s.a.y, s.bulge}, {s.b.x, s.b.y}, {c.x, c.y}}));
+      if (rr < 0)
+        parts.push_back(tarvel_planar::shapeOf({{c.x, c.y}, {moved[i].a.x, moved[i].a.y, s.bulge}, {moved[i].b.x, moved[i].b.y}}));
+    }
+  }
+  for (size_t i = 0; i < n; ++i) {
+    const Seg& in = moved[(i + n - 1) % n];
+    const Seg& out = moved[i];
+    Pt v(r[i].x, r[i].y);
+    Pt tin = tarvel_planar::ringSeg(r, (i + n - 1) % n).tangentAt(1), tout = tarvel_planar::ringSeg(r, i).tangentAt(0);
+    double turn = std::atan2(tin.cross(tout), tin.dot(tout));
+    bool gap = e > 0 ? turn < 0 : turn > 0;
+    if (!gap || dist(in.b, out.a) < 1e-9) continue;
+    double den = tin.cross(tout);
+    Pt m = in.b + tin * ((out.a - in.b).cross(tout) / den);
+    parts.push_back(tarvel_planar::shapeOf({{v.x, v.y}, {in.b.x, in.b.y}, {m.x, m.y}, {out.a.x, out.a.y}}));
+  }
+  Shape swept, result;
+  if (d > 0) {
+    parts.push_back(base);
+    EXPECT_TRUE(tarvel_planar::uniteAll(parts, result));
+  } else {
+    EXPECT_TRUE(tarvel_planar::uniteAll(parts, swept));
+    EXPECT_TRUE(tarvel_planar::combine(base, swept, tarvel_planar::BoolOp::Subtract, result));
+  }
+  return result;
+}
+
+}  // namespace
+
+TEST(CrossCheck, OffsetsWithArcsAgreeWithTheirDefinition) {
+  std::uniform_real_distribution<double> u(0.0, 1.0);
+  int checked = 0;
+  for (int i = 0; i < 120; ++i) {
+    std::mt19937 rng(7700 + i);
+    double size = 500 + 4500 * u(rng);
+    Sample a = randomSample(rng, 0, 0, size);
+    if (!a.hasArcs) continue;
+    SCOPED_TRACE("polygon " + std::to_string(i));
+    // Small moves keep every edge; large ones make parts vanish or pinch off.
+    for (double f : {0.05, 0.4, -0.05, -0.25}) {
+      double d = f * size;
+      Shape mine;
+      std::string why;
+      ASSERT_TRUE(tarvel_planar::offsetClosed(a.ring, d, mine, {}, &why)) << why;
+      Shape truth = offsetByDefinition(a.ring, d);
+      // Bands laid edge to edge leave hair-thin slivers along the outline
+      // where their chords part; no true piece is that thin.
+      tarvel_planar::dropThin(truth, 0.05);
+      double scale = tarvel_planar::area(tarvel_planar::shapeOf(a.ring));
+      EXPECT_LT(std::fabs(tarvel_planar::area(mine) - tarvel_planar::area(truth)) / scale, 1e-6)
+          << "offset " << d << ": mine " << tarvel_planar::area(mine) << " by definition " << tarvel_planar::area(truth);
+      EXPECT_EQ(mine.size(), truth.size()) << "offset " << d;
+      ++checked;
+    }
+  }
+  EXPECT_GT(checked, 150);
+}

@@ -97,23 +97,24 @@ void appendOutsideArc(const Seg& s, std::vector<Pt>& out) {
 
 }  // namespace
 
-void flatten(const Ring& r, Chords mode, std::vector<Pt>& out) {
-  for (size_t i = 0; i < r.size(); ++i) {
-    Seg s = ringSeg(r, i);
-    out.push_back(s.a);
-    if (!s.isArc()) continue;
-    if (mode == Chords::OnArc) {
-      appendOnArc(s, out);
-      continue;
-    }
-    // The area is on the left; a counter-clockwise arc bulges away from it.
-    bool bulgesAway = s.bulge > 0.0;
-    bool outsideCircle = (mode == Chords::Outside) == bulgesAway;
-    if (outsideCircle)
-      appendOutsideArc(s, out);
-    else
-      appendOnArc(s, out);
+void flatten(const Seg& s, Chords mode, std::vector<Pt>& out) {
+  out.push_back(s.a);
+  if (!s.isArc()) return;
+  if (mode == Chords::OnArc) {
+    appendOnArc(s, out);
+    return;
   }
+  // The area is on the left; a counter-clockwise arc bulges away from it.
+  bool bulgesAway = s.bulge > 0.0;
+  bool outsideCircle = (mode == Chords::Outside) == bulgesAway;
+  if (outsideCircle)
+    appendOutsideArc(s, out);
+  else
+    appendOnArc(s, out);
+}
+
+void flatten(const Ring& r, Chords mode, std::vector<Pt>& out) {
+  for (size_t i = 0; i < r.size(); ++i) flatten(ringSeg(r, i), mode, out);
 }
 
 namespace {

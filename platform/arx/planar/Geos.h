@@ -48,6 +48,10 @@ enum class Chords {
 // Inside assume the area lies on the left of the ring (normalised polygons).
 void flatten(const Ring& r, Chords mode, std::vector<Pt>& out);
 
+// Appends the flattened segment: its start point and the chord points inside
+// it (not its end point).
+void flatten(const Seg& s, Chords mode, std::vector<Pt>& out);
+
 // A normalised shape as a GEOS multipolygon; degenerate rings are left out.
 GeomPtr toGeos(const Shape& s, Chords mode);
 GeomPtr toGeos(const Polygon& p, Chords mode);

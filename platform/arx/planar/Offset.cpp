@@ -2,12 +2,25 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
+#include <tuple>
+#include <cstdio>
+#include <cstdlib>
 
+#define BOOST_ALLOW_DEPRECATED_HEADERS
+#include <boost/geometry/geometries/box.hpp>
+#include <boost/geometry/geometries/point.hpp>
+#include <boost/geometry/index/rtree.hpp>
+
+#include "arx/planar/Geos.h"
 #include "arx/planar/SetOps.h"
 
 namespace tarvel_planar {
 
 namespace {
+
+namespace bg = boost::geometry;
+namespace bgi = boost::geometry::index;
 
 // A source segment moved by e to its left.
 struct Moved {
@@ -149,14 +162,8 @@ bool trimmed(const Moved& m, const Join& before, const Join& after, double tiny,
   return std::fabs(now - was) < 0.5 * kPi;
 }
 
-// The wedge that fills the gap at a corner.
-Ring wedge(const Join& j, const Pt& v) {
-  if (j.kind == JoinKind::Mitre)
-    return {Vertex(v.x, v.y), Vertex(j.p.x, j.p.y), Vertex(j.at.x, j.at.y), Vertex(j.q.x, j.q.y)};
-  return {Vertex(v.x, v.y), Vertex(j.p.x, j.p.y), Vertex(j.q.x, j.q.y)};
-}
-
-// The band swept by one segment in its move (one or two pieces).
+// The band one segment sweeps as it moves (two sectors for an arc moved
+// through its centre).
 std::vector<Ring> band(const Moved& m) {
   const Seg& s = m.src;
   if (!m.collapsed)
@@ -167,6 +174,204 @@ std::vector<Ring> band(const Moved& m) {
   if (m.newRadius < 0.0 && dist(m.off.a, c) > 0.0)
     out.push_back({Vertex(c.x, c.y), Vertex(m.off.a.x, m.off.a.y, s.bulge), Vertex(m.off.b.x, m.off.b.y)});
   return out;
+}
+
+// The wedge that fills the gap at a corner: up to the mitre point, or cut square.
+Ring wedge(const Join& j, const Pt& v) {
+  if (j.kind == JoinKind::Mitre)
+    return {Vertex(v.x, v.y), Vertex(j.p.x, j.p.y), Vertex(j.at.x, j.at.y), Vertex(j.q.x, j.q.y)};
+  return {Vertex(v.x, v.y), Vertex(j.p.x, j.p.y), Vertex(j.q.x, j.q.y)};
+}
+
+// Whether points lie inside a simple loop of chords, by the parity of the
+// edges a ray from the point crosses. Edges are kept in rows (by y) and in
+// columns (by x); each point looks along the ray (+x or +y) whose row or
+// column holds fewer edges, so a comb of long walls costs no more than a box.
+class InsideLoop {
+ public:
+  explicit InsideLoop(const std::vector<Pt>& loop) : loop_(loop) {
+    for (const Pt& p : loop) box_.add(p);
+    size_t n = loop.size();
+    buckets_ = std::max<size_t>(1, static_cast<size_t>(std::sqrt(static_cast<double>(n))));
+    rows_.assign(buckets_, {});
+    cols_.assign(buckets_, {});
+    for (size_t i = 0; i < n; ++i) {
+      const Pt& a = loop[i];
+      const Pt& b = loop[(i + 1) % n];
+      for (size_t k = row(std::min(a.y, b.y)); k <= row(std::max(a.y, b.y)); ++k) rows_[k].push_back(i);
+      for (size_t k = col(std::min(a.x, b.x)); k <= col(std::max(a.x, b.x)); ++k) cols_[k].push_back(i);
+    }
+  }
+  bool inside(const Pt& p) const {
+    if (p.x < box_.minX || p.x > box_.maxX || p.y < box_.minY || p.y > box_.maxY) return false;
+    const std::vector<size_t>& r = rows_[row(p.y)];
+    const std::vector<size_t>& c = cols_[col(p.x)];
+    bool alongX = r.size() <= c.size();
+    size_t n = loop_.size();
+    bool in = false;
+    for (size_t i : alongX ? r : c) {
+      // Along +y the roles of x and y swap; parity does not mind the mirror.
+      Pt a = loop_[i], b = loop_[(i + 1) % n], q = p;
+      if (!alongX) {
+        std::swap(a.x, a.y);
+        std::swap(b.x, b.y);
+        std::swap(q.x, q.y);
+      }
+      if ((a.y <= q.y) != (b.y <= q.y)) {
+        double x = a.x + (q.y - a.y) * (b.x - a.x) / (b.y - a.y);
+        if (x > q.x) in = !in;
+      }
+    }
+    return in;
+  }
+
+ private:
+  size_t row(double y) const { return slot(y, box_.minY, box_.maxY); }
+  size_t col(double x) const { return slot(x, box_.minX, box_.maxX); }
+  size_t slot(double v, double lo, double hi) const {
+    if (!(hi > lo)) return 0;
+    double t = (v - lo) / (hi - lo) * static_cast<double>(buckets_);
+    return std::min(buckets_ - 1, static_cast<size_t>(std::max(0.0, t)));
+  }
+  const std::vector<Pt>& loop_;
+  Box box_;
+  size_t buckets_ = 1;
+  std::vector<std::vector<size_t>> rows_, cols_;
+};
+
+// Winding number of a loop of chords about p (p off the loop).
+int windingOf(const std::vector<Pt>& loop, const Pt& p) {
+  int w = 0;
+  size_t n = loop.size();
+  for (size_t i = 0; i < n; ++i) {
+    const Pt& a = loop[i];
+    const Pt& b = loop[(i + 1) % n];
+    double side = (b - a).cross(p - a);
+    if (a.y <= p.y) {
+      if (b.y > p.y && side > 0.0) ++w;
+    } else if (b.y <= p.y && side < 0.0) {
+      --w;
+    }
+  }
+  return w;
+}
+
+// The offset by its definition: the source area grown by (outward) or cut by
+// (inward) the union of every segment's band and every corner's wedge. Their
+// outlines are noded together once and cut into faces; a face belongs to the
+// answer by where one of its inner points lies (in the source, in some
+// piece). The faces' chords then become the exact pieces again. Sides that
+// two outlines share (a band's sides along the source, between neighbours,
+// along a wedge) go into the linework once.
+bool sweptArea(const Ring& src, const std::vector<Moved>& moved, const std::vector<Join>& joins, double d, Shape& out,
+               std::string* why) {
+  using namespace geos_bridge;
+  Context& ctx = context();
+  GEOSContextHandle_t h = ctx.h;
+  size_t n = src.size();
+  std::vector<Ring> pieces;
+  for (size_t i = 0; i < n; ++i) {
+    for (Ring& r : band(moved[i])) pieces.push_back(std::move(r));
+    const Join& j = joins[i];
+    if (j.gap && j.kind != JoinKind::Smooth) pieces.push_back(wedge(j, src[i].pt()));
+  }
+  std::vector<std::vector<Pt>> loops;
+  std::vector<Ring> kept;
+  for (Ring& r : pieces) {
+    std::vector<Pt> loop;
+    flatten(r, Chords::OnArc, loop);
+    if (loop.size() < 3 || std::fabs(signedArea(r)) == 0.0) continue;
+    loops.push_back(std::move(loop));
+    kept.push_back(std::move(r));
+  }
+  pieces.swap(kept);
+  // The linework: every side of every outline, once.
+  struct Key {
+    double ax, ay, bx, by, bulge;
+    bool operator<(const Key& o) const {
+      return std::tie(ax, ay, bx, by, bulge) < std::tie(o.ax, o.ay, o.bx, o.by, o.bulge);
+    }
+  };
+  std::set<Key> seen;
+  std::vector<GEOSGeometry*> lines;
+  auto addSide = [&](const Seg& s) {
+    if (s.chord() == 0.0) return;
+    bool forward = std::tie(s.a.x, s.a.y) < std::tie(s.b.x, s.b.y);
+    Seg k = forward ? s : s.reversed();
+    if (!seen.insert(Key{k.a.x, k.a.y, k.b.x, k.b.y, k.isArc() ? k.bulge : 0.0}).second) return;
+    std::vector<Pt> pts;
+    flatten(k, Chords::OnArc, pts);
+    pts.push_back(k.b);
+    std::vector<double> buf;
+    buf.reserve(pts.size() * 2);
+    for (const Pt& p : pts) {
+      buf.push_back(p.x);
+      buf.push_back(p.y);
+    }
+    GEOSCoordSequence* seq = GEOSCoordSeq_copyFromBuffer_r(h, buf.data(), static_cast<unsigned>(pts.size()), 0, 0);
+    if (GEOSGeometry* g = seq ? GEOSGeom_createLineString_r(h, seq) : nullptr) lines.push_back(g);
+  };
+  for (size_t i = 0; i < src.size(); ++i) addSide(ringSeg(src, i));
+  for (const Ring& r : pieces)
+    for (size_t i = 0; i < r.size(); ++i) addSide(ringSeg(r, i));
+  GeomPtr all(GEOSGeom_createCollection_r(h, GEOS_MULTILINESTRING, lines.data(), static_cast<unsigned>(lines.size())));
+  GeomPtr noded(all ? GEOSUnaryUnion_r(h, all.get()) : nullptr);
+  const GEOSGeometry* nodedLines[] = {noded.get()};
+  GeomPtr faces(noded ? GEOSPolygonize_r(h, nodedLines, 1) : nullptr);
+  if (!faces) {
+    if (why) *why = "cannot cut the moved outline into faces: " + ctx.lastError;
+    return false;
+  }
+  // Where a face lies.
+  using BPoint = bg::model::point<double, 2, bg::cs::cartesian>;
+  using BBox = bg::model::box<BPoint>;
+  using Entry = std::pair<BBox, size_t>;
+  std::vector<Entry> boxes;
+  for (size_t i = 0; i < loops.size(); ++i) {
+    Box b;
+    for (const Pt& p : loops[i]) b.add(p);
+    boxes.emplace_back(BBox(BPoint(b.minX, b.minY), BPoint(b.maxX, b.maxY)), i);
+  }
+  bgi::rtree<Entry, bgi::rstar<16>> pieceIndex(boxes.begin(), boxes.end());
+  std::vector<Pt> srcLoop;
+  flatten(src, Chords::OnArc, srcLoop);
+  InsideLoop inSource(srcLoop);
+  std::vector<GEOSGeometry*> chosen;
+  std::vector<Entry> hits;
+  int nf = GEOSGetNumGeometries_r(h, faces.get());
+  for (int i = 0; i < nf; ++i) {
+    const GEOSGeometry* f = GEOSGetGeometryN_r(h, faces.get(), i);
+    GeomPtr inner(GEOSPointOnSurface_r(h, f));
+    double x = 0, y = 0;
+    if (!inner || GEOSisEmpty_r(h, inner.get()) || !GEOSGeomGetX_r(h, inner.get(), &x) || !GEOSGeomGetY_r(h, inner.get(), &y))
+      continue;
+    Pt p(x, y);
+    bool inS = inSource.inside(p);
+    bool inU = false;
+    hits.clear();
+    pieceIndex.query(bgi::intersects(BBox(BPoint(p.x, p.y), BPoint(p.x, p.y))), std::back_inserter(hits));
+    for (const Entry& e : hits)
+      if (windingOf(loops[e.second], p) != 0) {
+        inU = true;
+        break;
+      }
+    if (d > 0.0 ? (inS || inU) : (inS && !inU)) chosen.push_back(GEOSGeom_clone_r(h, f));
+  }
+  if (chosen.empty()) {
+    out.clear();
+    return true;
+  }
+  GeomPtr coll(GEOSGeom_createCollection_r(h, GEOS_GEOMETRYCOLLECTION, chosen.data(), static_cast<unsigned>(chosen.size())));
+  GeomPtr merged(GEOSCoverageUnion_r(h, coll.get()));
+  if (!merged) {
+    if (why) *why = "cannot merge the faces of the moved outline: " + ctx.lastError;
+    return false;
+  }
+  References refs;
+  refs.add(src);
+  for (const Ring& r : pieces) refs.add(r);
+  out = restore(merged.get(), refs);
+  return true;
 }
 
 }  // namespace
@@ -208,35 +413,16 @@ bool offsetClosed(const Ring& srcIn, double d, Shape& out, const OffsetOptions& 
     double before = signedArea(src), after = signedArea(raw);
     bool sameSense = (before > 0.0) == (after > 0.0);
     bool grew = std::fabs(after) > std::fabs(before);
+    if (getenv("DBGOFF")) fprintf(stderr, "fast candidate %d %d\n", sameSense, grew);
     if (sameSense && grew == (d > 0.0)) {
       out = shapeOf(raw);
       return true;
     }
   }
 
-  // The robust way: bands and wedges through the set operations.
-  std::vector<Shape> parts;
-  for (size_t i = 0; i < n; ++i) {
-    for (const Ring& r : band(moved[i])) {
-      Shape s = shapeOf(r);
-      if (!s.empty() && isSimple(r)) parts.push_back(std::move(s));
-    }
-    const Join& j = joins[i];
-    if (j.gap && j.kind != JoinKind::Smooth) {
-      Ring w = wedge(j, src[i].pt());
-      Shape s = shapeOf(w);
-      if (!s.empty() && isSimple(w)) parts.push_back(std::move(s));
-    }
-  }
+  // Otherwise the definition itself: the area grown or cut by the bands and wedges.
   Shape result;
-  if (d > 0.0) {
-    parts.push_back(base);
-    if (!uniteAll(parts, result, why)) return false;
-  } else {
-    Shape swept;
-    if (!uniteAll(parts, swept, why)) return false;
-    if (!combine(base, swept, BoolOp::Subtract, result, why)) return false;
-  }
+  if (!sweptArea(src, moved, joins, d, result, why)) return false;
   out = std::move(result);
   return true;
 }

@@ -1,5 +1,6 @@
 #include "arx/planar/SetOps.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "arx/planar/Geos.h"
@@ -72,34 +73,55 @@ bool combine(const Shape& a, const Shape& b, BoolOp op, Shape& out, std::string*
   return true;
 }
 
+namespace {
+
+// The union of many parts as a balanced tree of pairwise unions, the parts
+// split by position so that neighbours meet early. (GEOS's own unary union
+// of a collection can drop a part that shares a boundary with others; the
+// pairwise overlay does not.)
+struct Part {
+  GEOSGeometry* g;
+  Box box;
+};
+
+GEOSGeometry* unionTree(std::vector<Part>& parts, size_t lo, size_t hi) {
+  GEOSContextHandle_t h = context().h;
+  if (hi - lo == 1) return GEOSGeom_clone_r(h, parts[lo].g);
+  Box all;
+  for (size_t i = lo; i < hi; ++i) all.add(parts[i].box);
+  bool alongX = all.maxX - all.minX >= all.maxY - all.minY;
+  auto key = [alongX](const Part& p) { return alongX ? p.box.minX + p.box.maxX : p.box.minY + p.box.maxY; };
+  size_t mid = lo + (hi - lo) / 2;
+  std::nth_element(parts.begin() + static_cast<long>(lo), parts.begin() + static_cast<long>(mid),
+                   parts.begin() + static_cast<long>(hi), [&](const Part& x, const Part& y) { return key(x) < key(y); });
+  GeomPtr left(unionTree(parts, lo, mid));
+  if (!left) return nullptr;
+  GeomPtr right(unionTree(parts, mid, hi));
+  if (!right) return nullptr;
+  return GEOSUnion_r(h, left.get(), right.get());
+}
+
+}  // namespace
+
 bool uniteAll(const std::vector<Shape>& parts, Shape& out, std::string* why) {
   Context& ctx = context();
   ctx.lastError.clear();
   References refs;
-  std::vector<GEOSGeometry*> geoms;
-  auto release = [&] {
-    for (GEOSGeometry* g : geoms) GEOSGeom_destroy_r(ctx.h, g);
-    geoms.clear();
-  };
+  std::vector<GeomPtr> owned;
+  std::vector<Part> tree;
   for (const Shape& p : parts) {
     Shape np = normalized(p);
     GeomPtr g = operand(np, "part", why);
-    if (!g) {
-      release();
-      return false;
-    }
+    if (!g) return false;
     refs.add(np);
-    geoms.push_back(g.release());
+    tree.push_back({g.get(), box(np)});
+    owned.push_back(std::move(g));
   }
-  GEOSGeometry* coll = GEOSGeom_createCollection_r(ctx.h, GEOS_GEOMETRYCOLLECTION, geoms.empty() ? nullptr : geoms.data(),
-                                                   static_cast<unsigned>(geoms.size()));
-  geoms.clear();  // owned by the collection now
-  if (!coll) {
-    if (why) *why = "cannot collect the parts: " + ctx.lastError;
-    return false;
+  if (tree.empty()) {
+    out.clear();
+    return true;
   }
-  GeomPtr all(coll);
-  GeomPtr res(GEOSUnaryUnion_r(ctx.h, all.get()));
+  GeomPtr res(unionTree(tree, 0, tree.size()));
   if (!res) {
     if (why) *why = "union failed: " + ctx.lastError;
     return false;
