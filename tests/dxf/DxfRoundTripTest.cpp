@@ -374,3 +374,18 @@ TEST_F(RoundTrip, AnEmptyDrawingRoundTrips) {
   EXPECT_TRUE(sameObjects(db_, back.get()));
   EXPECT_EQ(back->numObjects(), db_->numObjects());
 }
+
+TEST_F(RoundTrip, AnotherProgramReadsTheDrawingWithoutErrors) {
+  std::string python = ezdxfPython();
+  if (python.empty()) GTEST_SKIP() << "no Python with ezdxf";
+  build();
+  ASSERT_FALSE(HasFatalFailure());
+  fs::path file = dir_ / "every class.dxf";
+  std::wstring error;
+  ASSERT_TRUE(tarvel::dxf::saveDxfFile(db_, tarvel::fromUtf8(file.string()), error)) << narrow(error);
+  std::string audit = ezdxfAudit(python, file);
+  EXPECT_NE(audit.find("errors 0\n"), std::string::npos) << audit;
+  for (const char* type : {"LINE", "ARC", "CIRCLE", "ELLIPSE", "LWPOLYLINE", "KWACSS", "KWACWALL"})
+    EXPECT_NE(audit.find(std::string(" ") + type), std::string::npos) << type << "\n" << audit;
+  EXPECT_NE(audit.find("KW_零星"), std::string::npos) << audit;
+}

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -98,6 +99,33 @@ inline std::string refusal(const std::string& text) {
   std::wstring error;
   std::unique_ptr<AcDbDatabase> db = tarvel::dxf::readDxfText(text, error);
   return db ? std::string() : narrow(error);
+}
+
+// A Python with ezdxf, to check drawings with another program's reader (empty when there is none).
+inline std::string ezdxfPython() {
+  for (const char* py : {"/usr/bin/python3", "python3"}) {
+    std::string cmd = std::string(py) + " -c \"import ezdxf\" >/dev/null 2>&1";
+    if (std::system(cmd.c_str()) == 0) return py;
+  }
+  return "";
+}
+
+// What ezdxf's audit says of a drawing file: "errors N", one "ERROR ..." line per
+// error, then the model space's entity types and the layers.
+inline std::string ezdxfAudit(const std::string& python, const fs::path& drawing) {
+  fs::path script = drawing.parent_path() / "audit.py";
+  spit(script,
+       "import sys, ezdxf\n"
+       "doc = ezdxf.readfile(sys.argv[1])\n"
+       "auditor = doc.audit()\n"
+       "for e in auditor.errors: print('ERROR', e.code, e.message)\n"
+       "print('errors', len(auditor.errors))\n"
+       "print('entities', ' '.join(e.dxftype() for e in doc.modelspace()))\n"
+       "print('layers', ' '.join(l.dxf.name for l in doc.layers))\n");
+  fs::path out = drawing.parent_path() / "audit.txt";
+  std::string cmd = python + " '" + script.string() + "' '" + drawing.string() + "' >'" + out.string() + "' 2>&1";
+  int status = std::system(cmd.c_str());
+  return slurp(out) + (status == 0 ? "" : "\nexit status " + std::to_string(status));
 }
 
 // An in-memory project, a fresh working drawing and a temporary folder for every test.

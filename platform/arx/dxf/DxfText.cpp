@@ -248,7 +248,10 @@ bool tokenizeDxf(std::string_view text, std::vector<DxfGroup>& groups, std::wstr
     int line = lines.line();
     int64_t code = 0;
     if (!parseInt(codeLine, code) || code < -32768 || code > 32767) {
-      error = at(line) + L"bad group code " + shown(trim(codeLine));
+      if (line == 1)
+        error = at(line) + L"this is not a DXF drawing: " + shown(trim(codeLine)) + L" is no group code";
+      else
+        error = at(line) + L"bad group code " + shown(trim(codeLine));
       return false;
     }
     AcutValueKind kind = acutValueKindOf(static_cast<int>(code));
