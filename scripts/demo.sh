@@ -8,5 +8,5 @@ out="$build/demo"
 mkdir -p "$out"
 for script in "$root"/examples/*.scr; do
   echo "=== $(basename "$script")"
-  "$build/bin/tarvel" --project "$out/demo.sqlite" "$script"
+  "$build/bin/tarvel" --project "$out/demo.sqlite" --drawing "$out/demo.dxf" "$script"
 done
