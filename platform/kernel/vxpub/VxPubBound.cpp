@@ -68,7 +68,7 @@ Outline queryArea(const AcDbPolyline& polygon, double tol) {
 }
 
 // Appends the candidates near the area that meet it; the number appended.
-int collect(const Outline& area, double tol, const tarvel_kernel::CandidateSet& set, const AcDbObjectId& self,
+int collect(const Outline& area, double tol, tarvel_kernel::CandidateSet& set, const AcDbObjectId& self,
             AcDbObjectIdArray& found) {
   double reach = tol > 0.0 ? tol : 0.0;
   AcDbObjectIdArray near;

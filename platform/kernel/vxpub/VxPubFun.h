@@ -149,6 +149,16 @@ int ChangeToCcxsFormat(const CStringArray& sizes, CString& text);
 // RTCAN (value unchanged) when the user cancels.
 int AskBG(int comType, const AcGePoint3d& pt, int allowDefault, double& value, const CString& prompt);
 
+// --- Picks ------------------------------------------------------------------------
+
+namespace Sel {
+// Lets the user click one entity of the operation type (`prompt` shown at
+// each click). A click on nothing or on an entity of another kind is
+// reported and asked again. Non-zero with `id`; 0 (id unchanged) when the
+// user ends with Enter or cancels, or the type has no registered operation.
+int SingleSelGj(AcDbObjectId& id, int opType, const CString& prompt);
+}  // namespace Sel
+
 // --- Check reports -----------------------------------------------------------------
 
 // One check report: a message and the entities involved.
