@@ -158,8 +158,14 @@ TEST_F(ModuleShell, LoadRegistersEverythingInTheSpecifiedOrder) {
   EXPECT_FALSE(linker()->isAppLocked(appId));
 
   EXPECT_EQ(registeredOpIds(), kOpOrder);
-  std::vector<CGjOp*> forCmd;
-  CRegisterForCmd::GetAllSingleForCmd(forCmd);
+  // The module's operations in the command registry, in registration order
+  // (other modules' operations may be registered there too).
+  std::vector<CGjOp*> all, forCmd;
+  CRegisterForCmd::GetAllSingleForCmd(all);
+  for (CGjOp* op : all) {
+    int id = -100;
+    if (CRegistOpSingle::GetOpType(op, id) && id >= 33) forCmd.push_back(op);
+  }
   ASSERT_EQ(forCmd.size(), kOpOrder.size());
   for (size_t i = 0; i < forCmd.size(); ++i) {
     CGjOp* op = nullptr;
