@@ -127,6 +127,28 @@ TEST_F(ObjInTest, PerPolygonListsWithANegativeTolerance) {
   EXPECT_EQ(none.GetSize(), 1);
 }
 
+TEST_F(ObjInTest, QueriesFollowMovesErasesAndUnerases) {
+  AcDbObjectId raft = areaEnt<CKwAcMtjc>(rect(500, 500, 600, 600));
+  const AcDbPolyline probe = rect(0, 0, 100, 100);
+  AcDbObjectIdArray found;
+  EXPECT_FALSE(VxPubFun::GetObjIn(probe, ids({raft}), found, 0.0));
+  {
+    AcDbEntity* e = nullptr;
+    ASSERT_EQ(acdbOpenAcDbEntity(e, raft, AcDb::kForWrite), Acad::eOk);
+    e->transformBy(AcGeMatrix3d::translation(AcGeVector3d(-450, -450, 0)));
+    e->close();
+  }
+  EXPECT_TRUE(VxPubFun::GetObjIn(probe, ids({raft}), found, 0.0));
+  erase(raft);
+  found.removeAll();
+  EXPECT_FALSE(VxPubFun::GetObjIn(probe, ids({raft}), found, 0.0));
+  AcDbObject* obj = nullptr;
+  ASSERT_EQ(acdbOpenObject(obj, raft, AcDb::kForWrite, true), Acad::eOk);
+  obj->erase(false);
+  obj->close();
+  EXPECT_TRUE(VxPubFun::GetObjIn(probe, ids({raft}), found, 0.0));
+}
+
 TEST_F(ObjInTest, ElevationsDoNotMatterInPlan) {
   auto* high = new CKwAcMtjc;
   AcDbPolyline b = rect(0, 0, 10, 10);
