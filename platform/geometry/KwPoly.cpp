@@ -161,10 +161,7 @@ bool KwPoly::ResetPlPtAndBugle(AcDbPolyline& pl, const AcGePoint3dArray& pts, co
 
 bool KwPoly::IsPointPoly(const AcDbPolyline& pl, double tol) {
   std::vector<Seg> segs = segmentsOf(pl);
-  if (segs.empty()) {
-    if (pl.numVerts() == 0) return true;
-    return true;  // one vertex, or all vertices on one point
-  }
+  if (segs.empty()) return true;  // no vertices, or a single one
   tarvel_planar::Box b;
   for (const Seg& s : segs) b.add(s.box());
   Pt c((b.minX + b.maxX) / 2, (b.minY + b.maxY) / 2);

@@ -4,8 +4,6 @@
 #include <cmath>
 #include <set>
 #include <tuple>
-#include <cstdio>
-#include <cstdlib>
 
 #define BOOST_ALLOW_DEPRECATED_HEADERS
 #include <boost/geometry/geometries/box.hpp>
@@ -42,11 +40,8 @@ Moved move(const Seg& s, double e) {
   double r = s.radius();
   double rr = r - e * (s.bulge > 0.0 ? 1.0 : -1.0);
   m.newRadius = rr;
-  if (rr <= 1e-12 * r) {
-    m.collapsed = true;
-    m.off = Seg(c + (s.a - c) * (rr / r), c + (s.b - c) * (rr / r), s.bulge);
-    return m;
-  }
+  m.collapsed = rr <= 1e-12 * r;
+  // Through the centre the moved ends land on the far side (rr < 0).
   m.off = Seg(c + (s.a - c) * (rr / r), c + (s.b - c) * (rr / r), s.bulge);
   return m;
 }
@@ -56,7 +51,7 @@ enum class JoinKind {
   Cross,   // they overlap and are cut where they cross
   Mitre,   // they leave a gap, closed by extending their tangents to meet
   Bevel,   // they leave a gap, closed by a straight cut
-  Bridge,  // they overlap but do not cross: no sound answer here
+  Bridge,  // they overlap but do not cross (an open path goes through the source vertex)
 };
 
 struct Join {
@@ -413,7 +408,6 @@ bool offsetClosed(const Ring& srcIn, double d, Shape& out, const OffsetOptions& 
     double before = signedArea(src), after = signedArea(raw);
     bool sameSense = (before > 0.0) == (after > 0.0);
     bool grew = std::fabs(after) > std::fabs(before);
-    if (getenv("DBGOFF")) fprintf(stderr, "fast candidate %d %d\n", sameSense, grew);
     if (sameSense && grew == (d > 0.0)) {
       out = shapeOf(raw);
       return true;

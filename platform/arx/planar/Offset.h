@@ -6,12 +6,15 @@
 // extended to meet (a mitre; for arcs the extension follows the circle),
 // where they overlap they are cut at their crossing.
 //
-// Closed outlines: when the moved outline is a simple loop whose segments all
-// keep their direction, it is the answer as computed, arcs and corners exact.
-// Otherwise (edges that vanish, parts that pinch off, notches that close) the
-// answer is the area itself grown by, or cut by, the union of the band swept
-// by every segment and the mitre wedge of every corner, computed by the set
-// operations: the same mitred outline, trimmed where it crosses itself.
+// Closed outlines. By definition the answer is the area grown by (outward) or
+// cut by (inward) the union of the band every segment sweeps as it moves and
+// the mitre wedge of every corner where the moved segments part. When the
+// moved outline is a simple loop whose segments all keep their direction it
+// bounds exactly that, and it is the answer as computed, arcs and corners
+// exact. Otherwise (edges that vanish, parts that pinch off, notches that
+// close) the definition is evaluated: the outlines of the source, the bands
+// and the wedges are noded together once into faces, each face is kept by
+// where it lies, and the kept faces come back with their exact arcs.
 #include <string>
 #include <vector>
 
