@@ -80,6 +80,8 @@ TEST_F(Refusals, DamagedFilesNameTheLine) {
        "line " + std::to_string(firstX) + ": group code 62 is not part of the LINE that begins at line " +
            std::to_string(lineStart - 1)},
       {"groups out of order", replaced("100\nAcDbLine\n", ""), "cannot be read: its groups are not in the order"},
+      {"handle seed beyond every handle", replaced("$HANDSEED\n  5\n", "$HANDSEED\n  5\n40000000000000"),
+       "the handle seed is beyond the handles a drawing gives"},
       {"old version", replaced("AC1021", "AC1009"), "the drawing is of version AC1009; versions before AC1015 are not read"},
       {"no version", replaced("  9\n$ACADVER\n  1\nAC1021\n", ""), "the drawing names no version ($ACADVER)"},
       {"version that is none", replaced("AC1021", "R2000"), "\"R2000\" is no drawing version"},

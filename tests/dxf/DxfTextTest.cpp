@@ -141,6 +141,7 @@ TEST(DxfText, MalformedGroupsAreRefusedWithTheirLine) {
       {"handle that is not hex", "330\n12G\n", "line 2: bad value \"12G\" for group code 330"},
       {"empty handle", "330\n\n", "line 2: bad value"},
       {"odd binary data", "310\nABC\n", "line 2: bad value \"ABC\" for group code 310"},
+      {"binary data longer than a chunk holds", "310\n" + std::string(2 * 32768, 'A') + "\n", "line 2: bad value"},
       {"point without y", " 10\n1\n 30\n2\n", "line 1: the point of group code 10 has no y coordinate"},
       {"point cut off", " 10\n1\n", "line 1: the point of group code 10 has no y coordinate"},
       {"empty file", "", "line 1: the file is empty"},

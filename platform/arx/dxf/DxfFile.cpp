@@ -8,6 +8,7 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <exception>
 
 #include "arx/db/AcDbDatabase.h"
 #include "arx/dxf/DxfReader.h"
@@ -100,7 +101,12 @@ bool replaceFileAtomically(const std::wstring& widePath, const std::string& byte
 bool saveDxfFile(AcDbDatabase* db, const std::wstring& path, std::wstring& error) {
   std::string text;
   if (!writeDxfText(db, text, error)) return false;
-  return replaceFileAtomically(path, text, error);
+  try {
+    return replaceFileAtomically(path, text, error);
+  } catch (...) {  // out of memory for the names: nothing was renamed
+    error = L"cannot write it: an unexpected error";
+    return false;
+  }
 }
 
 std::unique_ptr<AcDbDatabase> openDxfFile(const std::wstring& widePath, std::wstring& error) {
@@ -141,14 +147,25 @@ bool DxfDrawingFile::exists() const {
 
 std::unique_ptr<AcDbDatabase> DxfDrawingFile::open(std::wstring& message) const {
   std::wstring error;
-  std::unique_ptr<AcDbDatabase> db = openDxfFile(path_, error);
+  std::unique_ptr<AcDbDatabase> db;
+  try {
+    db = openDxfFile(path_, error);
+  } catch (const std::exception& e) {
+    error = L"it cannot be read: " + tarvel::fromUtf8(e.what());
+  }
   if (!db) message = L"Cannot open the drawing \"" + path_ + L"\": " + error + L"; the file is left as it is.";
   return db;
 }
 
 bool DxfDrawingFile::save(AcDbDatabase* db, std::wstring& message) const {
   std::wstring error;
-  if (!saveDxfFile(db, path_, error)) {
+  bool saved = false;
+  try {
+    saved = saveDxfFile(db, path_, error);
+  } catch (const std::exception& e) {
+    error = tarvel::fromUtf8(e.what());
+  }
+  if (!saved) {
     message = L"Cannot save the drawing to \"" + path_ + L"\": " + error + L"; the file is left as it was.";
     return false;
   }

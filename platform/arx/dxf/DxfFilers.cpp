@@ -158,6 +158,8 @@ Acad::ErrorStatus DxfOutFiler::writeAcDbHandle(AcDb::DxfCode code, const AcDbHan
 
 Acad::ErrorStatus DxfOutFiler::writeBytes(AcDb::DxfCode code, const void* buf, Adesk::UIntPtr len) {
   if (!accept(code, {AcutValueKind::kBinary})) return status_;
+  if (buf && len > 32767)
+    return fail(Acad::eInvalidInput, L"group code " + std::to_wstring(code) + L" holds more than 32767 bytes");
   out_.binary(code, buf, buf ? static_cast<size_t>(len) : 0);
   return status_;
 }

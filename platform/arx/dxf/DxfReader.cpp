@@ -1,6 +1,8 @@
 #include "arx/dxf/DxfReader.h"
 
 #include <algorithm>
+#include <cstring>
+#include <exception>
 #include <map>
 #include <unordered_map>
 #include <unordered_set>
@@ -24,6 +26,10 @@ namespace tarvel::dxf {
 namespace {
 
 std::wstring at(int line) { return L"line " + std::to_wstring(line) + L": "; }
+
+// Handles from here up are refused, so that counting on from any handle of a
+// file can never wrap round to the null handle.
+constexpr uint64_t kHandleLimit = uint64_t(1) << 62;
 
 std::string_view trimmed(const std::string& s) {
   size_t b = 0, e = s.size();
@@ -210,7 +216,9 @@ class DrawingReader : public DxfHandleMap {
         } else if (var == "$DWGCODEPAGE" && g->code == 3) {
           codePage = std::string(trimmed(g->raw));
         } else if (var == "$HANDSEED" && g->code == 5) {
-          if (!parseHexHandle(trimmed(g->raw), handseed_)) return fail(g->line, L"the handle seed is no hex handle");
+          if (!parseHexHandle(trimmed(g->raw), handseed_)) return fail(g->line + 1, L"the handle seed is no hex handle");
+          if (handseed_ >= kHandleLimit)
+            return fail(g->line + 1, L"the handle seed is beyond the handles a drawing gives");
         } else if (var == "$CLAYER" && g->code == 8) {
           clayer_ = g;
         }
@@ -259,6 +267,8 @@ class DrawingReader : public DxfHandleMap {
         if (x->code == 5 || x->code == 105) {
           if (!parseHexHandle(trimmed(x->raw), o.handle) || o.handle == 0)
             return fail(x->line + 1, L"bad handle \"" + wide(trimmed(x->raw)) + L"\"");
+          if (o.handle >= kHandleLimit)
+            return fail(x->line + 1, L"the handle " + wide(trimmed(x->raw)) + L" is beyond the handles a drawing gives");
           break;
         }
       }
@@ -727,8 +737,15 @@ class DrawingReader : public DxfHandleMap {
 }  // namespace
 
 std::unique_ptr<AcDbDatabase> readDxfText(std::string_view text, std::wstring& error) {
-  DrawingReader reader;
-  return reader.read(text, error);
+  try {
+    DrawingReader reader;
+    return reader.read(text, error);
+  } catch (const std::exception& e) {
+    error = L"the drawing cannot be read: " + std::wstring(e.what(), e.what() + std::strlen(e.what()));
+  } catch (...) {
+    error = L"the drawing cannot be read: an unexpected error";
+  }
+  return nullptr;
 }
 
 }  // namespace tarvel::dxf

@@ -59,7 +59,8 @@ int hexDigit(char c) {
 
 bool parseBinary(std::string_view s, std::string& out) {
   s = trim(s);
-  if (s.size() % 2 != 0) return false;
+  // A chunk holds at most what a resbuf can (32767 bytes).
+  if (s.size() % 2 != 0 || s.size() / 2 > 32767) return false;
   out.clear();
   out.reserve(s.size() / 2);
   for (size_t k = 0; k < s.size(); k += 2) {
@@ -241,7 +242,7 @@ bool tokenizeDxf(std::string_view text, std::vector<DxfGroup>& groups, std::wstr
     error = L"line 1: this is a binary DXF file; only DXF text files are read";
     return false;
   }
-  groups.reserve(text.size() / 12);
+  groups.reserve(text.size() / 8);
   Lines lines(text);
   std::string_view codeLine, valueLine;
   while (lines.next(codeLine)) {

@@ -1,6 +1,8 @@
 #include "arx/dxf/DxfWriter.h"
 
 #include <algorithm>
+#include <cstring>
+#include <exception>
 #include <map>
 #include <unordered_set>
 #include <vector>
@@ -447,8 +449,15 @@ bool writeDxfText(AcDbDatabase* db, std::string& text, std::wstring& error) {
     error = L"there is no drawing";
     return false;
   }
-  DrawingWriter writer(db);
-  return writer.write(text, error);
+  try {
+    DrawingWriter writer(db);
+    return writer.write(text, error);
+  } catch (const std::exception& e) {
+    error = L"the drawing cannot be written: " + std::wstring(e.what(), e.what() + std::strlen(e.what()));
+  } catch (...) {
+    error = L"the drawing cannot be written: an unexpected error";
+  }
+  return false;
 }
 
 }  // namespace tarvel::dxf
