@@ -9,6 +9,8 @@
 #include "common/ModuleSingleton.h"
 #include "common/TKwAcDbOpenAcTion.h"
 #include "entities/KwEntities.h"
+#include "kernel/op/GjOp.h"
+#include "kernel/sel/GjSelBase.h"
 #include "project/VxComponentManager.h"
 
 namespace {
@@ -184,6 +186,20 @@ int CPubFunTarvel::SelectComFromUser(AcDbObjectIdArray& ids, CString prompt, CSt
     result = RTERROR;
   }
   return result;
+}
+
+void CPubFunTarvel::SelectComsOfOp(CRegistOpSingle::EOpSingle_T opType, AcDbObjectIdArray& ids,
+                                   const CString& prompt) {
+  CGjOp* op = nullptr;
+  if (!CRegistOpSingle::GetMe(opType, op) || !op) return;
+  std::vector<CGjOp*> ops{op};
+  CGjSelBase sel;
+  sel.SetGjOp(ops);
+  sel.SetOnlyForOneGj(1);
+  sel.SetSelPromp(prompt);
+  if (sel.DoUserMultiSel() != RTNORM) return;
+  AcDbObjectIdArray picked;
+  if (sel.GetSelIdArr(picked)) ids.append(picked);
 }
 
 void CPubFunTarvel::SelectCurves(AcDbObjectIdArray& ids) {

@@ -84,6 +84,16 @@ TEST_F(CompLogic, ComponentLayersAndNames) {
     EXPECT_EQ(logic().GetComLayer(comOfType(c.comType), layer), 1);
     EXPECT_EQ(layer.strLayerName, CString(c.layer));
     EXPECT_TRUE(hasLayer(c.layer));
+    // Made with the type's colour.
+    AcDbLayerTableRecord* rec = nullptr;
+    ASSERT_EQ(acdbOpenObject(rec, layerNamed(c.layer), AcDb::kForRead), Acad::eOk);
+    EXPECT_EQ(rec->color().colorIndex(), layer.layerParam.color.colorIndex());
+    rec->close();
+  }
+  {
+    VxPubCls::GjLayerParam_T well;
+    logic().GetComLayer(comOfType(810), well);
+    EXPECT_EQ(well.layerParam.color.colorIndex(), 5);
   }
   // No component: no layer is named, so the drawing's layer "0".
   VxPubCls::GjLayerParam_T none;

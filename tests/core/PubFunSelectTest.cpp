@@ -6,6 +6,7 @@
 #include "arx/ed/acedSS.h"
 #include "common/GenCommandTarvel.h"
 #include "core/CoreTestSupport.h"
+#include "siblings/SiblingOps.h"
 
 namespace {
 
@@ -154,6 +155,53 @@ TEST_F(PubFunSelect, CurvesOnly) {
     fun().SelectCurves(ids);
     EXPECT_TRUE(ids.isEmpty());
   }
+}
+
+// Picks by operation type: walls are the wall module's operation (type 0).
+TEST_F(PubFunSelect, PicksOfOneOperationTypeAreAppended) {
+  CGjOp* wallOp = nullptr;
+  ASSERT_TRUE(CRegistOpSingle::GetMe(CRegistOpSingle::OP_WALL, wallOp));
+  ASSERT_EQ(wallOp, tarvel::siblings::SiblingOperation(CRegistOpSingle::OP_WALL));
+  AcDbObjectId w1 = append(new CKwAcWall(AcGePoint3d(0, 3000, 0), AcGePoint3d(3000, 3000, 0), 240));
+  AcDbObjectId w2 = append(new CKwAcWall(AcGePoint3d(3000, 3000, 0), AcGePoint3d(3000, 6000, 0), 240));
+  struct Case {
+    const char* name;
+    std::function<void()> answer;
+    std::vector<AcDbObjectId> expect;  // after the line already in the list
+  };
+  const Case cases[] = {
+      {"window over everything",
+       [] {
+         queue().pushText(kEverything);
+         queue().pushEnter();
+       },
+       {w1, w2}},
+      {"cancelled", [] { queue().pushCancel(); }, {}},
+      {"ended with nothing", [] { queue().pushEnter(); }, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    queue().clear();
+    tarvel::transcript().clear();
+    c.answer();
+    AcDbObjectIdArray ids;
+    ids.append(line_);
+    fun().SelectComsOfOp(CRegistOpSingle::OP_WALL, ids, L"请选择墙:\n");
+    std::vector<AcDbObjectId> expect{line_};
+    expect.insert(expect.end(), c.expect.begin(), c.expect.end());
+    EXPECT_EQ(vec(ids), expect);
+    EXPECT_TRUE(prompted(L"请选择墙:"));
+  }
+
+  // No operation registered for the type: no pick at all.
+  queue().clear();
+  tarvel::transcript().clear();
+  queue().pushText(kEverything);
+  AcDbObjectIdArray ids;
+  fun().SelectComsOfOp(static_cast<CRegistOpSingle::EOpSingle_T>(999), ids, L"请选择:");
+  EXPECT_TRUE(ids.isEmpty());
+  EXPECT_EQ(queue().size(), 1u);
+  EXPECT_TRUE(tarvel::transcript().textsOf(tarvel::TranscriptKind::Prompt).empty());
 }
 
 // --- Whole drawing ------------------------------------------------------------------
