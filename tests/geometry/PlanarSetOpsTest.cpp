@@ -217,3 +217,17 @@ TEST(PlanarSetOps, DropThin) {
   ASSERT_EQ(s.size(), 1u);
   EXPECT_NEAR(tarvel_planar::area(s), 1e4, 1e-9);
 }
+
+TEST(PlanarSetOps, FarFromTheOrigin) {
+  // Survey coordinates: the same well on the same building edge, 1e8 away.
+  const double x0 = 1.2e8, y0 = -3.4e8, r = 1000;
+  Shape out = run(area(rect(x0, y0, x0 + 10000, y0 + 8000)), area(circle(x0 + 10000, y0 + 4000, r)), BoolOp::Subtract);
+  ASSERT_EQ(out.size(), 1u);
+  EXPECT_NEAR(tarvel_planar::area(out), 80e6 - kPi * r * r / 2, 1e-6 * 80e6);
+  expectArcsOn(out[0].outer, x0 + 10000, y0 + 4000, r);
+  EXPECT_EQ(arcCount(out[0].outer), 2);
+  // A small piece is not taken for a sliver there.
+  Shape small = run(area(rect(x0, y0, x0 + 10, y0 + 10)), area(rect(x0 + 9, y0 + 9, x0 + 20, y0 + 20)), BoolOp::Intersect);
+  ASSERT_EQ(small.size(), 1u);
+  EXPECT_NEAR(tarvel_planar::area(small), 1.0, 1e-6);
+}

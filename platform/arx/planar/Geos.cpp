@@ -223,6 +223,7 @@ void References::add(const Ring& r) {
     if (s.chord() == 0.0) continue;
     segs_.push_back(s);
     scale_ = std::max({scale_, std::fabs(s.a.x), std::fabs(s.a.y)});
+    box_.add(s.box());
   }
   index_.reset();
 }
@@ -238,7 +239,10 @@ const References::Impl& References::index() const {
   if (index_) return *index_;
   index_ = std::make_unique<Impl>();
   Impl& ix = *index_;
-  ix.tolLine = 1e-9 * scale_;
+  // Overlay points carry rounding of about 1e-15 of the coordinates (more
+  // after a snap-rounding fallback); this allows for either, and stays far
+  // below the chord error for coordinates up to 1e9.
+  ix.tolLine = 1e-11 * scale_ + 1e-9;
   ix.tolArc = 1.5 * kChordError + ix.tolLine;
   std::vector<Entry> entries;
   entries.reserve(segs_.size());
@@ -459,7 +463,7 @@ void collectPolygons(const GEOSGeometry* g, std::vector<const GEOSGeometry*>& ou
 Shape restore(const GEOSGeometry* g, const References& refs) {
   GEOSContextHandle_t h = context().h;
   const References::Impl& ix = refs.index();
-  double areaEps = 1e-12 * refs.scale() * refs.scale();
+  double areaEps = 1e-12 * refs.extent() * refs.extent();
   std::vector<const GEOSGeometry*> polys;
   collectPolygons(g, polys);
   Shape out;

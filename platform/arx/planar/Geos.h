@@ -65,14 +65,17 @@ class References {
   References& operator=(const References&) = delete;
   void add(const Shape& s);
   void add(const Ring& r);
-  // Coordinates' magnitude, for the tolerances of the match.
+  // Coordinates' magnitude (for the rounding the match must allow) and the
+  // size of what they span (for the slivers a result may drop).
   double scale() const { return scale_; }
+  double extent() const { return box_.diagonal(); }
   struct Impl;
 
  private:
   friend Shape restore(const GEOSGeometry* g, const References& refs);
   std::vector<Seg> segs_;
   double scale_ = 1.0;
+  Box box_;
   mutable std::unique_ptr<Impl> index_;
   const Impl& index() const;
 };
