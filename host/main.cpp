@@ -253,7 +253,8 @@ int runSession(const Options& o) {
       !acrxDynamicLinker->loadModule(module.c_str(), true))
     code = kExitModule;
 
-  if (code == kExitOk) {
+  bool ran = code == kExitOk;
+  if (ran) {
     if (o.scripts.empty()) {
       runTerminal();
     } else {
@@ -263,7 +264,8 @@ int runSession(const Options& o) {
   }
 
   // Saved while the module is still loaded: its entities write themselves.
-  if (drawing) {
+  // A session that ran nothing changed nothing, and leaves the file alone.
+  if (drawing && ran) {
     std::wstring said;
     if (!drawing->save(acdbHostApplicationServices()->workingDatabase(), said) && code == kExitOk) code = kExitDrawing;
     hostSays(said);

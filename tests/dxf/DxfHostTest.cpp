@@ -133,4 +133,8 @@ TEST_F(HostDrawing, PlacesAndNamesThatTakeNoDrawingAreRefused) {
   EXPECT_EQ(dwg.exitCode, 2);
   EXPECT_NE(dwg.err.find("only DXF files (.dxf) can be opened"), std::string::npos) << dwg.err;
   EXPECT_FALSE(fs::exists(dir_ / "plan.dwg"));
+  // A session that runs nothing (its module does not load) makes no drawing file.
+  HostRun noModule = run("--module '" + (dir_ / "none.so").string() + "' " + drawingArg() + " " + s);
+  EXPECT_EQ(noModule.exitCode, 3) << noModule.out << noModule.err;
+  EXPECT_FALSE(fs::exists(drawing_));
 }
