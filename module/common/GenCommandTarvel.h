@@ -68,6 +68,55 @@ class CPubFunTarvel {
   int SelectAllOfTVOCType(AcDbObjectIdArray& ids, TVOC::TVOCType kind);
   // Every entity of the DXF type names (comma-separated), as SelectAllByFilter.
   int SelectAllByDxfName(AcDbObjectIdArray& ids, const CString& dxfNames);
+
+  // ==== Curves, wall borders and floor values ===============================
+  // (members added by the building-area work; declarations only in this block)
+
+  // 1 when the entity is of class T or one derived from it; 0 for an invalid
+  // id, one that does not open for read, or another class. Defined for
+  // AcDbPolyline, AcDbCircle, AcDbEllipse, CKwAcWall and CKwAcLineEnt.
+  template <class T>
+  int IsEntKindOf(const AcDbObjectId& id);
+
+  // Curve conversions. A converted entity gives one polyline: the user's own
+  // polyline (`temporary` 0), or a new polyline appended to the working
+  // drawing (`temporary` 1) for a circle (closed, two half arcs), an ellipse
+  // (closed, one arc per tenth of it), a line, an arc, a wall (its centre
+  // border) and a line component (its centre line). Anything else gives a null
+  // id and 0. Whatever the conversion appended on the way (a copy of the
+  // circle, the pieces of the ellipse) is gone again when it returns.
+  void ConvertEntToPolyline(const AcDbObjectId& id, AcDbObjectId& polyId, int& temporary);
+  // Both lists are replaced: one polyline id per id (null ids kept in place),
+  // and the new polylines, which the caller erases when done.
+  void ConvertToPolylines(const AcDbObjectIdArray& ids, AcDbObjectIdArray& polylines,
+                          AcDbObjectIdArray& temporaries);
+  // The same, then open polylines whose ends meet are joined one curve at a
+  // time into new open polylines (arcs keep their shape, the shared point comes
+  // once); the joined ones leave the polyline list, and open polylines of at
+  // most two vertices that joined nothing are dropped from it. Every polyline
+  // made (joined chains included) is in the temporaries.
+  void ConvertToPolylinesAndJoin(const AcDbObjectIdArray& ids, AcDbObjectIdArray& polylines,
+                                 AcDbObjectIdArray& temporaries);
+
+  // Wall borders. PickWall: the user picks one entity ("\n 请选择对象"); the
+  // input status when it is not 5100; 5100 with the wall and the pick point
+  // for a wall; -5001 for anything else (out arguments then unchanged).
+  int PickWall(AcDbObjectId& wallId, AcGePoint3d& pickPt);
+  // The index of the non-null border nearest to the point, when it lies
+  // within 10000 of it (the earlier of two equally near); -1 for none.
+  int FindNearestBorder(const CArray<class CGeBorder>& borders, const AcGePoint3d& pt);
+  // The left border, right border or centre line of a picked wall, whichever
+  // is nearest to the pick, carrying the wall's id; 1, or 0 (border unchanged).
+  int PickWallBorder(class CGeBorder& border);
+
+  // Floor values. Writes the main-body area, projecting-component area and
+  // formula texts into the current floor's row of the floor table ("ztjzmj",
+  // "ytjzmj", "jss") and saves it: 1 when the row was written and saved; 0
+  // when there is no floor table, no row of the current floor, or the write
+  // or save is refused (nothing stored then).
+  int SaveBuildAreaValues(CString mainArea, CString projectingArea, CString formula);
+
+  // ==== End of curves, wall borders and floor values ========================
 };
 
 void DeletePubFunTarvel();

@@ -89,6 +89,80 @@ class CCompLogicTarvel {
 
   // ==== Building-area outlines and area quantities ==========================
   // (members added by the building-area work; declarations only in this block)
+  //
+  // Building areas (CKwAcBuildArea, kind 1, component type 812, layer
+  // "KW_建筑面积"). Those generated from the outer-wall outline carry the
+  // free-drawing flag 0 and count as auto-built: regenerating replaces exactly
+  // those. Every route either makes all it set out to make or leaves the
+  // drawing as it found it (old building areas included), and erases every
+  // temporary entity it asked for on every path.
+
+  // The outer-wall route for the current component (kind 1): -1 gives -5001;
+  // otherwise Comp_DrawBuildArea with the flag (non-zero taken as 1).
+  int Comp_DrawBuildAreaOfCurCom(int& withInsulation, double& outward, AcDbObjectIdArray& newIds);
+  // Building areas of the floor from the outer-wall outline (optionally with
+  // insulation layers and columns), each widened by `outward` when it is not 0.
+  // No outline: the message box "请先形成外墙外边线!" and -5001. Every new
+  // outline is computed before anything changes; the new building areas are
+  // made, and only when all of them exist are the old auto-built ones erased
+  // and the new ids appended to `newIds` (which is not cleared). A failure
+  // erases what this call made, keeps the old ones and `newIds` as they were,
+  // and answers -5001 (or the creation's code).
+  int Comp_DrawBuildArea(int comId, bool& withInsulation, double& outward, AcDbObjectIdArray& newIds);
+  // The closed areas of the outline curves: their plain analysis, or with
+  // `withInsulation` 1 and insulation layers lying in the outline or in the
+  // columns, the union of outline areas, those insulation layers and the
+  // columns. 1 when the analysis ran (the areas replaced), else 0.
+  int AnalyseBuildAreas(int withInsulation, const AcDbObjectIdArray& outlineIds, CArray<class CGeArea>& areas);
+  // `newIds` is cleared; the floor's building-area component (type 812, made
+  // as "JZMJ1" when the floor has none; -5001 when that fails), then
+  // Comp_DrawBuildArea without insulation and without widening.
+  int Comp_GenBuildAreaDefault(AcDbObjectIdArray& newIds);
+  // A building area on the first four corner points (x and y), for the current
+  // component. Fewer than four points, no current component or one the class
+  // refuses, or a drawing that refuses the entity: -5001 and nothing made.
+  int Comp_DrawBuildAreaRect(AcGePoint3dArray& corners, AcDbObjectId& newId);
+  // Building areas at a height from the slabs: the parts of each slab whose top
+  // lies strictly above `height` (a sloped top is cut where it crosses the
+  // height; a horizontal one counts whole or not at all), united; closed areas
+  // of at least 10000 mm² become building areas of the current component. The
+  // new ids replace `newIds`; failures are skipped.
+  void Comp_GenBuildAreaByBG(double& height, AcDbObjectIdArray& newIds);
+  // A building area (free-drawing flag 1) on a closed copy of the polyline; the
+  // user's curve is not changed. 5100, or -5001 with nothing made.
+  int Comp_DrawBuildAreaFree(const AcDbObjectId& curveId);
+  // A point of the area off the line: the middle point of the first border
+  // whose middle lies farther than 1.0 from the line; the first border's middle
+  // when all lie on it; the origin for an area without borders.
+  AcGePoint3d GetAreaPointOffLine(const class CGeArea& area, const AcGeLinearEnt3d& line);
+
+  // Area quantities of the drawing (one floor), summed in mm² and reported in
+  // m² (divided by 1000000 once).
+  //
+  // CalJZMJ: gross (the building areas' own areas) and net (their regions less
+  // every light well's region; a well over two building areas is taken off
+  // each). Always written. A drawing whose building areas total at most 1e-8
+  // mm² gets the default building area once (Comp_GenBuildAreaDefault) and is
+  // measured again; when that fails both are 0.
+  void CalBA(double& gross, double& net, double& projecting);
+  void CalJZMJ(double& gross, double& net);
+  // The projecting-component area, each component's section area times its
+  // area coefficient; `area` is left as the caller set it when the drawing has
+  // no projecting component.
+  void CalCTMJ(double& area);
+  // The site-levelling area: each building area widened by the margin (mitred)
+  // and measured by itself, so overlaps of neighbours count twice; light wells
+  // are not taken off. `area` is left as the caller set it when the drawing has
+  // no building area. The default margin is 2000.
+  void CalPZCDMJ(const double& margin, double& area);
+  void CalPZCDMJDefault(double& area);
+  // Sets the area coefficient of each projecting component (one that does not
+  // open is logged and skipped).
+  void Comp_SetOCAreaCoef(AcDbObjectIdArray& ids, double& coef);
+  // The regions of an entity's outline, appended to `regions` (the caller
+  // deletes them): 1 when at least one was made; 0 with nothing appended (and
+  // nothing left allocated) otherwise.
+  int GetRegionsOfEnt(const AcDbObjectId& id, CArray<class AcDbRegion*>& regions);
 
   // ==== End of building-area outlines and area quantities ===================
 };

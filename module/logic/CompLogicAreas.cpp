@@ -1,0 +1,235 @@
+// CCompLogicTarvel: the area quantities of the drawing: building area gross
+// and net of light wells, projecting-component area and site-levelling area.
+#include <memory>
+#include <vector>
+
+#include "arx/acadstd.h"
+#include "arx/db/AcDbExtents.h"
+#include "arx/db/AcDbRegion.h"
+#include "arx/ed/acedads.h"
+#include "base/cls/ErrLog.h"
+#include "common/GenCommandTarvel.h"
+#include "common/TKwAcDbOpenAcTion.h"
+#include "entities/BGOpr.h"
+#include "entities/KwEntities.h"
+#include "geometry/AreaOpr.h"
+#include "geometry/GeArea.h"
+#include "geometry/MovePoly.h"
+#include "kernel/area/AreaOprFast.h"
+#include "kernel/area/GeLineOpr.h"
+#include "logic/CompLogicTarvel.h"
+
+namespace {
+
+const wchar_t* const kSourceFile = L"CompLogicAreas";
+constexpr int kErrLogCode = 800;
+// Drawing units are millimetres; the figures are square metres.
+constexpr double kSquareMmPerSquareM = 1000000.0;
+// Building areas that total no more than this (mm²) count as none.
+constexpr double kNoBuildArea = 1e-8;
+constexpr double kDefaultSiteMargin = 2000.0;
+// How the site-levelling outline is widened: outward, spikes cut square
+// beyond this angle, vertices closer than the point tolerance merged.
+constexpr int kOutwardMode = 1;
+constexpr double kSpikeAngle = 0.087;
+constexpr double kMergeTol = 1.0;
+
+// Regions owned by a routine until it hands them over; whatever is still held
+// at the end is deleted.
+class RegionSet {
+ public:
+  RegionSet() = default;
+  ~RegionSet() {
+    for (AcDbRegion* r : m_regions) delete r;
+  }
+  RegionSet(const RegionSet&) = delete;
+  RegionSet& operator=(const RegionSet&) = delete;
+
+  void Take(AcDbRegion* r) { m_regions.push_back(r); }
+  bool IsEmpty() const { return m_regions.empty(); }
+  const std::vector<AcDbRegion*>& Regions() const { return m_regions; }
+  void TakeAll(CArray<AcDbRegion*>& from) {
+    for (INT_PTR i = 0; i < from.GetSize(); ++i) Take(from[i]);
+    from.RemoveAll();
+  }
+  // Hands every region to the caller's list, which owns them from then on.
+  void HandOver(CArray<AcDbRegion*>& to) {
+    for (AcDbRegion* r : m_regions) to.Add(r);
+    m_regions.clear();
+  }
+
+ private:
+  std::vector<AcDbRegion*> m_regions;
+};
+
+// The regions of one closed outline; false when the host makes none (then
+// nothing was taken).
+bool RegionsOfOutline(const AcDbPolyline& outline, RegionSet& into) {
+  AcDbVoidPtrArray curves;
+  curves.append(const_cast<AcDbPolyline*>(&outline));
+  AcDbVoidPtrArray made;
+  if (AcDbRegion::createFromCurves(curves, made) != Acad::eOk) return false;
+  for (int i = 0; i < made.length(); ++i) into.Take(static_cast<AcDbRegion*>(made[i]));
+  return made.length() > 0;
+}
+
+// A light-well region with its extents: a well whose extents miss those of a
+// building-area region takes nothing off it, so the subtraction is skipped.
+struct Cutter {
+  const AcDbRegion* region;
+  AcDbExtents box;
+  bool hasBox;
+};
+
+std::vector<Cutter> CuttersOf(const RegionSet& wells) {
+  std::vector<Cutter> cutters;
+  for (const AcDbRegion* r : wells.Regions()) {
+    Cutter c{r, AcDbExtents(), false};
+    c.hasBox = r->getGeomExtents(c.box) == Acad::eOk;
+    cutters.push_back(c);
+  }
+  return cutters;
+}
+
+// Takes every light well off the region.
+void SubtractWells(AcDbRegion& region, const std::vector<Cutter>& cutters) {
+  AcDbExtents box;
+  const bool hasBox = region.getGeomExtents(box) == Acad::eOk;
+  for (const Cutter& c : cutters) {
+    if (hasBox && c.hasBox && !box.intersects(c.box)) continue;
+    std::unique_ptr<AcRxObject> copy(c.region->clone());
+    if (AcDbRegion* cutter = AcDbRegion::cast(copy.get())) region.booleanOper(AcDb::kBoolSubtract, cutter);
+  }
+}
+
+double RegionArea(const AcDbRegion& region) {
+  double area = 0.0;
+  region.getArea(area);
+  return area;
+}
+
+}  // namespace
+
+void CCompLogicTarvel::CalBA(double& gross, double& net, double& projecting) {
+  CalJZMJ(gross, net);
+  CalCTMJ(projecting);
+}
+
+void CCompLogicTarvel::CalJZMJ(double& grossOut, double& netOut) {
+  double gross = 0.0, net = 0.0;
+  int pass = 1;
+  AcDbObjectIdArray areas;
+  CPubFunTarvel::Instance()->SelectAllOfTVOCType(areas, TVOC::TVOC_BUILDAREA);
+  for (;;) {
+    if (!areas.isEmpty()) {
+      RegionSet wells;
+      AcDbObjectIdArray wellIds;
+      CPubFunTarvel::Instance()->SelectAllOfTVOCType(wellIds, TVOC::TVOC_WELL);
+      for (int i = 0; i < wellIds.length(); ++i) {
+        CArray<AcDbRegion*> regions;
+        if (GetRegionsOfEnt(wellIds[i], regions)) wells.TakeAll(regions);
+      }
+      const std::vector<Cutter> cutters = CuttersOf(wells);
+      for (int i = 0; i < areas.length(); ++i) {
+        gross += CGeLineOpr::GetArea(areas[i]);
+        RegionSet own;
+        CArray<AcDbRegion*> regions;
+        if (!GetRegionsOfEnt(areas[i], regions)) continue;
+        own.TakeAll(regions);
+        for (AcDbRegion* region : own.Regions()) {
+          SubtractWells(*region, cutters);
+          net += RegionArea(*region);
+        }
+      }
+    }
+    if (gross > kNoBuildArea || pass == 2) break;
+    pass = 2;
+    if (Comp_GenBuildAreaDefault(areas) != RTNORM) break;
+  }
+  // The generated outlines show at once.
+  if (pass == 2) acedUpdateDisplay();
+  grossOut = gross / kSquareMmPerSquareM;
+  netOut = net / kSquareMmPerSquareM;
+}
+
+int CCompLogicTarvel::GetRegionsOfEnt(const AcDbObjectId& id, CArray<AcDbRegion*>& regions) {
+  AcDbPolyline outline;
+  if (!KwFun::GetPoly(id, outline)) return 0;
+  RegionSet made;
+  if (!RegionsOfOutline(outline, made)) {
+    // An outline the host cannot make a region of (one that crosses itself):
+    // the closed areas it encloses, each a region of its own.
+    AcDbObjectIdArray one;
+    one.append(id);
+    CArray<CGeArea> areas;
+    if (!CAreaOprFast::AnalyseAreas(one, areas, 0)) return 0;
+    for (INT_PTR i = 0; i < areas.GetSize(); ++i) {
+      AcDbPolyline poly;
+      if (!areas[i].GetPoly(poly) || !RegionsOfOutline(poly, made)) return 0;
+    }
+    if (made.IsEmpty()) return 0;
+  }
+  made.HandOver(regions);
+  return 1;
+}
+
+void CCompLogicTarvel::CalCTMJ(double& area) {
+  AcDbObjectIdArray ids;
+  if (!CPubFunTarvel::Instance()->SelectAllOfTVOCType(ids, TVOC::TVOC_OUTERCOM)) return;
+  double sum = 0.0;
+  for (int i = 0; i < ids.length(); ++i) {
+    double sectionArea = 0.0, coef = 0.0;
+    {
+      TKwAcDbOpenAcTion<CKwAcOuterCom> guard;
+      CKwAcOuterCom* com = nullptr;
+      int status = guard.Open(com, ids[i], AcDb::kForRead, false, kSourceFile, __LINE__);
+      if (status != 0) {
+        CErrLog::Instance()->PrintErrorMsg(L"CCompLogicTarvel::CalCTMJ函数中，打开第%d个实体失败, 错误码： %d",
+                                           kErrLogCode, i, status);
+        continue;
+      }
+      AcDbPolyline section;
+      if (com->GetJmActual(section)) section.getArea(sectionArea);
+      coef = com->GetQuotiety();
+    }
+    sum += sectionArea * coef;
+  }
+  area = sum / kSquareMmPerSquareM;
+}
+
+void CCompLogicTarvel::Comp_SetOCAreaCoef(AcDbObjectIdArray& ids, double& coef) {
+  for (int i = 0; i < ids.length(); ++i) {
+    TKwAcDbOpenAcTion<CKwAcOuterCom> guard;
+    CKwAcOuterCom* com = nullptr;
+    int status = guard.Open(com, ids[i], AcDb::kForWrite, false, kSourceFile, __LINE__);
+    if (status != 0) {
+      CErrLog::Instance()->PrintErrorMsg(L"CCompLogicTarvel::Comp_SetOCAreaCoef函数中，打开第%d个实体失败, 错误码： %d",
+                                         kErrLogCode, i, status);
+      continue;
+    }
+    com->SetQuotiety(coef);
+  }
+}
+
+void CCompLogicTarvel::CalPZCDMJ(const double& margin, double& area) {
+  AcDbObjectIdArray ids;
+  if (!CPubFunTarvel::Instance()->SelectAllOfTVOCType(ids, TVOC::TVOC_BUILDAREA)) return;
+  double sum = 0.0;
+  for (int i = 0; i < ids.length(); ++i) {
+    AcDbPolyline outline, widened;
+    if (!KwFun::GetPoly(ids[i], outline)) continue;
+    if (!CMovePoly::MovePolyClosed(outline, margin, widened, kOutwardMode, kSpikeAngle, kMergeTol)) continue;
+    CArray<CGeBorder> borders;
+    AreaOpr::GetBorderFrom(widened, borders);
+    CArray<CGeArea> pieces;
+    if (!CAreaOprFast::AnalyseAreas_Large(borders, pieces, 0)) continue;
+    for (INT_PTR k = 0; k < pieces.GetSize(); ++k) {
+      AcDbPolyline poly;
+      double a = 0.0;
+      if (pieces[k].GetPoly(poly) && poly.getArea(a) == Acad::eOk) sum += a;
+    }
+  }
+  area = sum / kSquareMmPerSquareM;
+}
+
+void CCompLogicTarvel::CalPZCDMJDefault(double& area) { CalPZCDMJ(kDefaultSiteMargin, area); }
