@@ -63,19 +63,19 @@ std::basic_string<C> convertFrom(const Y* p, size_t n) {
 // ------------------------------------------------------------ formatting
 // One pass over a wide format with the Windows runtime's rules. `narrowDefault`
 // is true for a narrow format, where %s and %c are narrow and %S and %C wide.
-std::string cFormat(const std::string& spec, ...) {
+std::string cFormat(const std::string& conversion, ...) {
   va_list ap;
-  va_start(ap, spec);
+  va_start(ap, conversion);
   va_list ap2;
   va_copy(ap2, ap);
   char small[128];
-  int n = std::vsnprintf(small, sizeof small, spec.c_str(), ap);
+  int n = std::vsnprintf(small, sizeof small, conversion.c_str(), ap);
   std::string out;
   if (n >= 0 && static_cast<size_t>(n) < sizeof small) {
     out.assign(small, static_cast<size_t>(n));
   } else if (n >= 0) {
     out.resize(static_cast<size_t>(n) + 1);
-    std::vsnprintf(out.data(), out.size(), spec.c_str(), ap2);
+    std::vsnprintf(out.data(), out.size(), conversion.c_str(), ap2);
     out.resize(static_cast<size_t>(n));
   }
   va_end(ap2);

@@ -28,10 +28,10 @@ bool abbreviates(const std::wstring& answer, const std::wstring& word) {
 }
 }  // namespace
 
-KeywordList::KeywordList(const std::wstring& spec) {
+KeywordList::KeywordList(const std::wstring& keywords) {
   std::vector<std::wstring> words;
   std::wstring cur;
-  for (wchar_t c : spec) {
+  for (wchar_t c : keywords) {
     if (std::iswspace(c)) {
       if (!cur.empty()) words.push_back(cur);
       cur.clear();

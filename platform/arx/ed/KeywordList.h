@@ -21,7 +21,7 @@ namespace tarvel {
 class KeywordList {
  public:
   KeywordList() = default;
-  explicit KeywordList(const std::wstring& spec);
+  explicit KeywordList(const std::wstring& keywords);
 
   bool empty() const { return local_.empty(); }
   size_t size() const { return local_.size(); }
