@@ -12,41 +12,15 @@
 #include "arx/db/AcDbSymbolTable.h"
 #include "entities/KwEntities.h"
 #include "mfc/io/HostIO.h"
-#include "project/AccessProject.h"
-#include "project/ComponentsContainer.h"
-#include "project/ProjectDatabase.h"
-#include "project/VxComponentManager.h"
+#include "support/DrawingTest.h"
 
 namespace geotest {
 
-struct V {
-  double x, y, bulge;
-};
+using V = testsupport::V;
+using testsupport::rect;
+using testsupport::verts;
 
-inline AcDbPolyline poly(const std::vector<V>& vs, bool closed = false) {
-  AcDbPolyline p;
-  for (size_t i = 0; i < vs.size(); ++i)
-    p.addVertexAt(static_cast<unsigned int>(i), AcGePoint2d(vs[i].x, vs[i].y), vs[i].bulge);
-  p.setClosed(closed);
-  return p;
-}
-
-// The closed axis-parallel rectangle from (x0, y0) to (x1, y1), counter-clockwise.
-inline AcDbPolyline rect(double x0, double y0, double x1, double y1) {
-  return poly({{x0, y0, 0}, {x1, y0, 0}, {x1, y1, 0}, {x0, y1, 0}}, true);
-}
-
-inline std::vector<V> verts(const AcDbPolyline& p) {
-  std::vector<V> out;
-  for (unsigned int i = 0; i < p.numVerts(); ++i) {
-    AcGePoint2d pt;
-    double b = 0.0;
-    p.getPointAt(i, pt);
-    p.getBulgeAt(i, b);
-    out.push_back({pt.x, pt.y, b});
-  }
-  return out;
-}
+inline AcDbPolyline poly(const std::vector<V>& vs, bool closed = false) { return testsupport::polyline(vs, closed); }
 
 inline double area(const AcDbPolyline& p) {
   double a = 0.0;
@@ -56,41 +30,13 @@ inline double area(const AcDbPolyline& p) {
 
 // An in-memory project and a fresh working drawing for every test; the input
 // queue and the transcript start empty.
-class DrawingTest : public ::testing::Test {
+class DrawingTest : public testsupport::ProjectInputTest {
  protected:
-  void SetUp() override {
-    std::wstring error;
-    ASSERT_TRUE(CProjectDatabase::OpenInMemory(error)) << std::string(error.begin(), error.end());
-    db_ = new AcDbDatabase(true);
-    acdbHostApplicationServices()->setWorkingDatabase(db_);
-    tarvel::inputQueue().clear();
-    tarvel::transcript().clear();
-  }
-  void TearDown() override {
-    EXPECT_EQ(db_->numOpenObjects(), 0);
-    acdbHostApplicationServices()->setWorkingDatabase(nullptr);
-    delete db_;
-    CProjectDatabase::Close();
-    tarvel::inputQueue().clear();
-  }
-
   // The seeded component of a type on the current floor.
-  static int comOfType(short type) {
-    int id = -1;
-    CAccessProject_ComponentsTable().GetComIdFloorComType(CVxComponentManager::Instance()->GetCurFloorID(), type, id);
-    return id;
-  }
+  static int comOfType(short type) { return testsupport::comOfType(type); }
 
   // Appends to model space and closes; the id.
-  AcDbObjectId append(AcDbEntity* ent) {
-    AcDbBlockTableRecord* ms = nullptr;
-    EXPECT_EQ(acdbOpenObject(ms, db_->modelSpaceId(), AcDb::kForWrite), Acad::eOk);
-    AcDbObjectId id;
-    EXPECT_EQ(ms->appendAcDbEntity(id, ent), Acad::eOk);
-    ent->close();
-    ms->close();
-    return id;
-  }
+  AcDbObjectId append(AcDbEntity* ent) { return testsupport::appendClosed(db, ent); }
 
   // A line component of class T with the component of `type` on a centre line.
   template <class T>
@@ -112,7 +58,8 @@ class DrawingTest : public ::testing::Test {
     return append(ent);
   }
 
-  AcDbDatabase* db_ = nullptr;
+  // The geometry suites' name for the working drawing.
+  AcDbDatabase*& db_ = db;
 };
 
 }  // namespace geotest

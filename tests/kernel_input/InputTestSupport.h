@@ -17,22 +17,16 @@
 #include "arx/ed/acedads.h"
 #include "kernel/jig/KwEntJig.h"
 #include "mfc/io/HostIO.h"
-#include "project/AccessProject.h"
-#include "project/ProjectDatabase.h"
-#include "project/VxComponentManager.h"
+#include "support/DrawingTest.h"
 
 namespace inputtest {
 
-class InputTest : public ::testing::Test {
+class InputTest : public testsupport::ProjectInputTest {
  protected:
   void SetUp() override {
-    std::wstring error;
-    ASSERT_TRUE(CProjectDatabase::OpenInMemory(error)) << tarvel::toUtf8(error);
-    db_ = new AcDbDatabase(true);
-    acdbHostApplicationServices()->setWorkingDatabase(db_);
-    tarvel::inputQueue().clear();
+    testsupport::ProjectInputTest::SetUp();
+    if (HasFatalFailure()) return;
     tarvel::inputQueue().setRefill(nullptr);
-    tarvel::transcript().clear();
     tarvel::ed::setPickAperture(10.0);
     tarvel::ed::clearPickFirstSet();
     tarvel::ed::setPreviousSelection(AcDbObjectIdArray());
@@ -40,12 +34,8 @@ class InputTest : public ::testing::Test {
     sets_ = tarvel::ed::openSelectionSetCount();
   }
   void TearDown() override {
-    EXPECT_EQ(db_->numOpenObjects(), 0) << "an object was left open";
     EXPECT_EQ(tarvel::ed::openSelectionSetCount(), sets_) << "a selection set was not freed";
-    tarvel::inputQueue().clear();
-    acdbHostApplicationServices()->setWorkingDatabase(nullptr);
-    delete db_;
-    CProjectDatabase::Close();
+    testsupport::ProjectInputTest::TearDown();
   }
 
   // Queues script lines (one answer a line).
@@ -59,41 +49,18 @@ class InputTest : public ::testing::Test {
   static size_t leftInQueue() { return tarvel::inputQueue().size(); }
 
   // Appends to the model space and closes; the id.
-  AcDbObjectId append(AcDbEntity* ent) {
-    AcDbBlockTableRecord* ms = nullptr;
-    EXPECT_EQ(acdbOpenObject(ms, db_->modelSpaceId(), AcDb::kForWrite), Acad::eOk);
-    AcDbObjectId id;
-    EXPECT_EQ(ms->appendAcDbEntity(id, ent), Acad::eOk);
-    ent->close();
-    ms->close();
-    return id;
-  }
+  AcDbObjectId append(AcDbEntity* ent) { return testsupport::appendClosed(db, ent); }
   AcDbObjectId line(double x1, double y1, double x2, double y2) {
     return append(new AcDbLine(AcGePoint3d(x1, y1, 0), AcGePoint3d(x2, y2, 0)));
   }
-  static AcDbPolyline* newPoly(std::initializer_list<std::array<double, 3>> verts, bool closed) {
-    auto* pl = new AcDbPolyline;
-    unsigned int i = 0;
-    for (const auto& v : verts) pl->addVertexAt(i++, AcGePoint2d(v[0], v[1]), v[2]);
-    pl->setClosed(closed);
-    return pl;
+  static AcDbPolyline* newPoly(const std::vector<testsupport::V>& verts, bool closed) {
+    return testsupport::newPolyline(verts, closed);
   }
   AcDbObjectId rect(double x1, double y1, double x2, double y2) {
     return append(newPoly({{x1, y1, 0}, {x2, y1, 0}, {x2, y2, 0}, {x1, y2, 0}}, true));
   }
   AcDbObjectId addLayer(const ACHAR* name, bool off = false, bool frozen = false, bool locked = false) {
-    AcDbLayerTable* lt = nullptr;
-    EXPECT_EQ(db_->getLayerTable(lt, AcDb::kForWrite), Acad::eOk);
-    auto* rec = new AcDbLayerTableRecord;
-    rec->setName(name);
-    rec->setIsOff(off);
-    rec->setIsFrozen(frozen);
-    rec->setIsLocked(locked);
-    AcDbObjectId id;
-    EXPECT_EQ(lt->add(id, rec), Acad::eOk);
-    rec->close();
-    lt->close();
-    return id;
+    return testsupport::addLayer(db, name, off, locked, frozen);
   }
   // Entities of the model space that are not erased.
   int entityCount() const {
@@ -102,13 +69,10 @@ class InputTest : public ::testing::Test {
     return ids.length();
   }
   // The seeded component of a type on the current floor (-1 when none).
-  static int comOfType(short type) {
-    int id = -1;
-    CAccessProject_ComponentsTable().GetComIdFloorComType(CVxComponentManager::Instance()->GetCurFloorID(), type, id);
-    return id;
-  }
+  static int comOfType(short type) { return testsupport::comOfType(type); }
 
-  AcDbDatabase* db_ = nullptr;
+  // The input suites' name for the working drawing.
+  AcDbDatabase*& db_ = db;
   int sets_ = 0;
 };
 

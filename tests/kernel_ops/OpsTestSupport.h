@@ -13,40 +13,15 @@
 #include "entities/KwEntities.h"
 #include "kernel/vxpub/VxPubFun.h"
 #include "mfc/io/HostIO.h"
-#include "project/AccessProject.h"
-#include "project/ProjectDatabase.h"
-#include "project/VxComponentManager.h"
+#include "support/DrawingTest.h"
 
 namespace opstest {
 
-struct V {
-  double x, y, bulge;
-};
+using V = testsupport::V;
+using testsupport::rect;
+using testsupport::verts;
 
-inline AcDbPolyline poly(const std::vector<V>& vs, bool closed = false) {
-  AcDbPolyline p;
-  for (size_t i = 0; i < vs.size(); ++i)
-    p.addVertexAt(static_cast<unsigned int>(i), AcGePoint2d(vs[i].x, vs[i].y), vs[i].bulge);
-  p.setClosed(closed);
-  return p;
-}
-
-// The closed axis-parallel rectangle from (x0, y0) to (x1, y1), counter-clockwise.
-inline AcDbPolyline rect(double x0, double y0, double x1, double y1) {
-  return poly({{x0, y0, 0}, {x1, y0, 0}, {x1, y1, 0}, {x0, y1, 0}}, true);
-}
-
-inline std::vector<V> verts(const AcDbPolyline& p) {
-  std::vector<V> out;
-  for (unsigned int i = 0; i < p.numVerts(); ++i) {
-    AcGePoint2d pt;
-    double b = 0.0;
-    p.getPointAt(i, pt);
-    p.getBulgeAt(i, b);
-    out.push_back({pt.x, pt.y, b});
-  }
-  return out;
-}
+inline AcDbPolyline poly(const std::vector<V>& vs, bool closed = false) { return testsupport::polyline(vs, closed); }
 
 inline std::vector<AcDbObjectId> list(const AcDbObjectIdArray& ids) {
   std::vector<AcDbObjectId> v;
@@ -62,31 +37,10 @@ inline AcDbObjectIdArray ids(std::initializer_list<AcDbObjectId> l) {
 
 // An in-memory project and a fresh working drawing for every test; the input
 // queue and the transcript start empty, and nothing may stay open.
-class DrawingTest : public ::testing::Test {
+class DrawingTest : public testsupport::ProjectInputTest {
  protected:
-  void SetUp() override {
-    std::wstring error;
-    ASSERT_TRUE(CProjectDatabase::OpenInMemory(error)) << std::string(error.begin(), error.end());
-    db_ = new AcDbDatabase(true);
-    acdbHostApplicationServices()->setWorkingDatabase(db_);
-    tarvel::inputQueue().clear();
-    tarvel::transcript().clear();
-  }
-  void TearDown() override {
-    EXPECT_EQ(db_->numOpenObjects(), 0);
-    acdbHostApplicationServices()->setWorkingDatabase(nullptr);
-    delete db_;
-    CProjectDatabase::Close();
-    tarvel::inputQueue().clear();
-  }
-
   // The seeded component of a type on the current floor.
-  static int comOfType(short type) {
-    int id = -1;
-    CAccessProject_ComponentsTable().GetComIdFloorComType(CVxComponentManager::Instance()->GetCurFloorID(), type,
-                                                          id);
-    return id;
-  }
+  static int comOfType(short type) { return testsupport::comOfType(type); }
 
   AcDbObjectId append(AcDbEntity* ent) {
     AcDbObjectId id;
@@ -150,7 +104,8 @@ class DrawingTest : public ::testing::Test {
     obj->close();
   }
 
-  AcDbDatabase* db_ = nullptr;
+  // The operation suites' name for the working drawing.
+  AcDbDatabase*& db_ = db;
 };
 
 }  // namespace opstest

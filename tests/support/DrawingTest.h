@@ -1,8 +1,8 @@
 #pragma once
 // What the test suites share: a fresh working drawing per test (that must be
 // left with nothing open), the same with an in-memory project around it, and
-// the small builders every suite needs: polylines from vertex lists, model
-// space appends, layers and the seeded component of a type.
+// the small builders every suite needs: polylines from vertex lists and back,
+// model space appends, layers and the seeded component of a type.
 //
 // The suites' own fixtures derive from these and keep their own policies
 // (what an append failure does, what else a test starts from).
@@ -14,6 +14,7 @@
 #include "arx/db/AcDb.h"
 #include "arx/db/AcDbDatabase.h"
 #include "arx/db/AcDbSymbolTable.h"
+#include "mfc/io/HostIO.h"
 #include "project/AccessProject.h"
 #include "project/ComponentsContainer.h"
 #include "project/ProjectDatabase.h"
@@ -44,6 +45,24 @@ inline AcDbPolyline* newPolyline(const std::vector<V>& vs, bool closed) {
   return p;
 }
 
+// The closed axis-parallel rectangle from (x0, y0) to (x1, y1), counter-clockwise.
+inline AcDbPolyline rect(double x0, double y0, double x1, double y1) {
+  return polyline({{x0, y0, 0}, {x1, y0, 0}, {x1, y1, 0}, {x0, y1, 0}}, true);
+}
+
+// The vertices of p, points and bulges, in order.
+inline std::vector<V> verts(const AcDbPolyline& p) {
+  std::vector<V> out;
+  for (unsigned int i = 0; i < p.numVerts(); ++i) {
+    AcGePoint2d pt;
+    double b = 0.0;
+    p.getPointAt(i, pt);
+    p.getBulgeAt(i, b);
+    out.push_back({pt.x, pt.y, b});
+  }
+  return out;
+}
+
 // Opens the model space of db, appends ent and closes the model space; the
 // entity itself is left to the caller (open, or not in the drawing on failure).
 inline Acad::ErrorStatus appendToModelSpace(AcDbDatabase* db, AcDbEntity* ent, AcDbObjectId& id) {
@@ -55,13 +74,23 @@ inline Acad::ErrorStatus appendToModelSpace(AcDbDatabase* db, AcDbEntity* ent, A
   return es;
 }
 
+// Appends ent to the model space of db, expecting that to succeed, and closes
+// it; the id.
+inline AcDbObjectId appendClosed(AcDbDatabase* db, AcDbEntity* ent) {
+  AcDbObjectId id;
+  EXPECT_EQ(appendToModelSpace(db, ent, id), Acad::eOk);
+  ent->close();
+  return id;
+}
+
 // A new layer of the drawing; the id.
-inline AcDbObjectId addLayer(AcDbDatabase* db, const ACHAR* name, bool off, bool locked) {
+inline AcDbObjectId addLayer(AcDbDatabase* db, const ACHAR* name, bool off, bool locked, bool frozen = false) {
   AcDbLayerTable* lt = nullptr;
   EXPECT_EQ(db->getLayerTable(lt, AcDb::kForWrite), Acad::eOk);
   auto* rec = new AcDbLayerTableRecord;
   rec->setName(name);
   rec->setIsOff(off);
+  rec->setIsFrozen(frozen);
   rec->setIsLocked(locked);
   AcDbObjectId id;
   EXPECT_EQ(lt->add(id, rec), Acad::eOk);
@@ -104,6 +133,22 @@ class ProjectDrawingTest : public DrawingTest {
   void TearDown() override {
     DrawingTest::TearDown();
     CProjectDatabase::Close();
+  }
+};
+
+// The same, with the input queue and the transcript empty at the start and
+// the queue emptied again at the end.
+class ProjectInputTest : public ProjectDrawingTest {
+ protected:
+  void SetUp() override {
+    ProjectDrawingTest::SetUp();
+    if (HasFatalFailure()) return;
+    tarvel::inputQueue().clear();
+    tarvel::transcript().clear();
+  }
+  void TearDown() override {
+    ProjectDrawingTest::TearDown();
+    tarvel::inputQueue().clear();
   }
 };
 
