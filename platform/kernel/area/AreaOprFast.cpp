@@ -95,36 +95,39 @@ std::vector<Shape> shapesOf(const CArray<AcDbPolyline*>& polys) {
   return shapes;
 }
 
+// The areas the entities' outlines enclose.
+int analyseIds(const AcDbObjectIdArray& ids, bool unite, int fillHoles, CArray<CGeArea>& areas) {
+  std::vector<Seg> segs;
+  double z = 0.0;
+  segsOfIds(ids, segs, z);
+  return analyse(segs, z, unite, fillHoles, areas);
+}
+
+// The areas the borders enclose.
+int analyseBorders(const CArray<CGeBorder>& borders, bool unite, int fillHoles, CArray<CGeArea>& areas) {
+  std::vector<Seg> segs;
+  double z = 0.0;
+  bool haveZ = false;
+  segsOfBorders(borders, segs, z, haveZ);
+  return analyse(segs, z, unite, fillHoles, areas);
+}
+
 }  // namespace
 
 int CAreaOprFast::AnalyseAreas(const AcDbObjectIdArray& ids, CArray<CGeArea>& areas, int fillHoles) {
-  std::vector<Seg> segs;
-  double z = 0.0;
-  segsOfIds(ids, segs, z);
-  return analyse(segs, z, false, fillHoles, areas);
+  return analyseIds(ids, false, fillHoles, areas);
 }
 
 int CAreaOprFast::AnalyseAreas(const CArray<CGeBorder>& borders, CArray<CGeArea>& areas, int fillHoles) {
-  std::vector<Seg> segs;
-  double z = 0.0;
-  bool haveZ = false;
-  segsOfBorders(borders, segs, z, haveZ);
-  return analyse(segs, z, false, fillHoles, areas);
+  return analyseBorders(borders, false, fillHoles, areas);
 }
 
 int CAreaOprFast::AnalyseAreas_Large(const AcDbObjectIdArray& ids, CArray<CGeArea>& areas, int fillHoles) {
-  std::vector<Seg> segs;
-  double z = 0.0;
-  segsOfIds(ids, segs, z);
-  return analyse(segs, z, true, fillHoles, areas);
+  return analyseIds(ids, true, fillHoles, areas);
 }
 
 int CAreaOprFast::AnalyseAreas_Large(const CArray<CGeBorder>& borders, CArray<CGeArea>& areas, int fillHoles) {
-  std::vector<Seg> segs;
-  double z = 0.0;
-  bool haveZ = false;
-  segsOfBorders(borders, segs, z, haveZ);
-  return analyse(segs, z, true, fillHoles, areas);
+  return analyseBorders(borders, true, fillHoles, areas);
 }
 
 int CAreaOprFast::AnalyseAreas_Large(const CArray<CGeArea>& inputs, CArray<CGeArea>& areas, int fillHoles) {

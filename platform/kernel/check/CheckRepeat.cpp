@@ -48,14 +48,7 @@ Outline centreLine(const AcDbObjectId& id) {
   bool ok = ent->GetPolyCent(cent) && cent.numVerts() >= 2;
   ent->close();
   if (!ok) return o;
-  double flip = cent.normal().z < 0.0 ? -1.0 : 1.0;
-  for (unsigned int i = 0; i < cent.numVerts(); ++i) {
-    AcGePoint3d p;
-    double b = 0.0;
-    cent.getPointAt(i, p);
-    cent.getBulgeAt(i, b);
-    o.path.emplace_back(p.x, p.y, flip * b);
-  }
+  o.path = tarvel_kernel::planVertices(cent);
   if (cent.isClosed()) o.path.push_back(o.path.front());
   o.path.back().bulge = 0.0;
   o.kind = Outline::kPath;

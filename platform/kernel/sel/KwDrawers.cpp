@@ -20,6 +20,21 @@ bool askPoint(const wchar_t* prompt, AcGePoint3d& out) {
   return true;
 }
 
+// Adds a drawn entity to the drawing: its id, or null with the entity
+// deleted when it cannot be added.
+AcDbObjectId appendOrDrop(AcDbEntity* ent) {
+  AcDbObjectId id = kwjig::AppendNewEntity(ent);
+  if (id.isNull()) delete ent;
+  return id;
+}
+
+// Hands out the id a drawer keeps: 0 when it has none.
+int handOut(const AcDbObjectId& kept, AcDbObjectId& id) {
+  if (kept.isNull()) return 0;
+  id = kept;
+  return 1;
+}
+
 AcDbPolyline rectangle(const AcGePoint3d& a, const AcGePoint3d& b) {
   AcDbPolyline pl;
   pl.addVertexAt(0, AcGePoint2d(a.x, a.y));
@@ -86,22 +101,14 @@ int CDrawRec::DoDrawRec() {
       acutPrintf(L"\n矩形的长和宽不能为零，请重新指定。");
       continue;
     }
-    auto* pl = new AcDbPolyline(rectangle(first, c));
-    AcDbObjectId id = kwjig::AppendNewEntity(pl);
-    if (id.isNull()) {
-      delete pl;
-      return 0;
-    }
+    AcDbObjectId id = appendOrDrop(new AcDbPolyline(rectangle(first, c)));
+    if (id.isNull()) return 0;
     m_id = id;
     return 1;
   }
 }
 
-int CDrawRec::GetId(AcDbObjectId& id) const {
-  if (m_id.isNull()) return 0;
-  id = m_id;
-  return 1;
-}
+int CDrawRec::GetId(AcDbObjectId& id) const { return handOut(m_id, id); }
 
 // ---------------------------------------------------------------------------
 
@@ -118,22 +125,14 @@ int CDrawCircle::DoDrawCircle() {
       acutPrintf(L"\n半径必须大于零，请重新指定。");
       continue;
     }
-    auto* circle = new AcDbCircle(centre, AcGeVector3d::kZAxis, jig.radius());
-    AcDbObjectId id = kwjig::AppendNewEntity(circle);
-    if (id.isNull()) {
-      delete circle;
-      return 0;
-    }
+    AcDbObjectId id = appendOrDrop(new AcDbCircle(centre, AcGeVector3d::kZAxis, jig.radius()));
+    if (id.isNull()) return 0;
     m_id = id;
     return 1;
   }
 }
 
-int CDrawCircle::GetId(AcDbObjectId& id) const {
-  if (m_id.isNull()) return 0;
-  id = m_id;
-  return 1;
-}
+int CDrawCircle::GetId(AcDbObjectId& id) const { return handOut(m_id, id); }
 
 // ---------------------------------------------------------------------------
 
@@ -161,20 +160,15 @@ int CDrawPLine::DoLxDraw() {
   if (CKwOutlineInput(o).Run(drawn, &preview) != CKwOutlineInput::kDone) return 0;
   m_poly = drawn;
   if (!m_append) return 1;
-  auto* pl = new AcDbPolyline(drawn);
-  AcDbObjectId id = kwjig::AppendNewEntity(pl);
-  if (id.isNull()) {
-    delete pl;
-    return 0;
-  }
+  AcDbObjectId id = appendOrDrop(new AcDbPolyline(drawn));
+  if (id.isNull()) return 0;
   m_id = id;
   m_owned = true;
   return 1;
 }
 
 int CDrawPLine::GetZxId(AcDbObjectId& id, int handOver) {
-  if (m_id.isNull()) return 0;
-  id = m_id;
+  if (!handOut(m_id, id)) return 0;
   if (handOver) m_owned = false;
   return 1;
 }
@@ -199,10 +193,8 @@ int CDrawZx::DoLxDraw() {
     AcGePoint3d a, b;
     chain.getPointAt(i, a);
     chain.getPointAt((i + 1) % chain.numVerts(), b);
-    auto* line = new AcDbLine(a, b);
-    AcDbObjectId id = kwjig::AppendNewEntity(line);
+    AcDbObjectId id = appendOrDrop(new AcDbLine(a, b));
     if (id.isNull()) {
-      delete line;
       // Nothing half drawn stays behind.
       for (const AcDbObjectId& m : made) {
         AcDbEntity* ent = nullptr;

@@ -19,21 +19,6 @@ using tarvel_planar::Vertex;
 
 namespace {
 
-// The vertices of a polyline in world XY, bulges turned over when its normal
-// points down (the plan sees the arc from above).
-std::vector<Vertex> planVertices(const AcDbPolyline& pl) {
-  std::vector<Vertex> v;
-  double flip = pl.normal().z < 0.0 ? -1.0 : 1.0;
-  for (unsigned int i = 0; i < pl.numVerts(); ++i) {
-    AcGePoint3d p;
-    double bulge = 0.0;
-    pl.getPointAt(i, p);
-    pl.getBulgeAt(i, bulge);
-    v.emplace_back(p.x, p.y, flip * bulge);
-  }
-  return v;
-}
-
 // The chords of an open path: on each arc within kChordError of it.
 void flattenPath(const std::vector<Vertex>& path, std::vector<Pt>& out) {
   out.clear();
@@ -97,6 +82,19 @@ bool closedOutlineOf(const AcDbEntity* ent, AcDbPolyline& outline) {
     return true;
   }
   return false;
+}
+
+std::vector<Vertex> planVertices(const AcDbPolyline& pl) {
+  std::vector<Vertex> v;
+  double flip = pl.normal().z < 0.0 ? -1.0 : 1.0;
+  for (unsigned int i = 0; i < pl.numVerts(); ++i) {
+    AcGePoint3d p;
+    double bulge = 0.0;
+    pl.getPointAt(i, p);
+    pl.getBulgeAt(i, bulge);
+    v.emplace_back(p.x, p.y, flip * bulge);
+  }
+  return v;
 }
 
 Outline areaOf(const AcDbPolyline& poly) {

@@ -21,6 +21,9 @@ struct Outline {
   bool empty() const { return kind == kNone; }
 };
 
+// The vertices of a polyline in world XY, bulges turned over when its normal
+// points down (the plan sees the arc from above).
+std::vector<tarvel_planar::Vertex> planVertices(const AcDbPolyline& pl);
 // The closed outline of an open entity (see VxPubFun::GetBound).
 bool closedOutlineOf(const AcDbEntity* ent, AcDbPolyline& outline);
 // The area or path of an open entity.
