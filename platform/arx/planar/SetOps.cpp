@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "arx/planar/Geos.h"
+#include "arx/planar/Snap.h"
 
 namespace tarvel_planar {
 
@@ -106,14 +107,21 @@ GEOSGeometry* unionTree(std::vector<Part>& parts, size_t lo, size_t hi) {
 bool uniteAll(const std::vector<Shape>& parts, Shape& out, std::string* why) {
   Context& ctx = context();
   ctx.lastError.clear();
+  // The result is matched against the parts as given; the overlay runs on
+  // them snapped together, which moves nothing by more than kUnionSnap.
   References refs;
+  std::vector<Shape> snapped;
+  snapped.reserve(parts.size());
+  for (const Shape& p : parts) {
+    snapped.push_back(normalized(p));
+    refs.add(snapped.back());
+  }
+  snapTogether(snapped, kUnionSnap);
   std::vector<GeomPtr> owned;
   std::vector<Part> tree;
-  for (const Shape& p : parts) {
-    Shape np = normalized(p);
+  for (const Shape& np : snapped) {
     GeomPtr g = operand(np, "part", why);
     if (!g) return false;
-    refs.add(np);
     tree.push_back({g.get(), box(np)});
     owned.push_back(std::move(g));
   }

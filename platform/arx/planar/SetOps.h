@@ -19,7 +19,13 @@ enum class BoolOp { Unite, Intersect, Subtract };
 // out = a op b. False, with the reason in `why`, when an operand is not a
 // valid area (an outline that crosses itself) or the overlay fails.
 bool combine(const Shape& a, const Shape& b, BoolOp op, Shape& out, std::string* why = nullptr);
-// The union of all the parts (each a valid shape; they may overlap each other).
+// Parts of a union that come within this distance of each other are taken
+// to meet there (see Snap.h): a shared edge computed twice, with different
+// rounding, leaves no gap or sliver between them.
+constexpr double kUnionSnap = 1e-6;
+
+// The union of all the parts (each a valid shape; they may overlap each other),
+// snapped together within kUnionSnap first.
 bool uniteAll(const std::vector<Shape>& parts, Shape& out, std::string* why = nullptr);
 
 // The area bounded by one ring, normalised; empty for a ring that bounds no area.

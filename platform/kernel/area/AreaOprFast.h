@@ -19,7 +19,9 @@
 // Union of areas (AnalyseAreas_Large over areas): the union of the input
 // areas as maximal regions, holes of the inputs kept where no other input
 // covers them. An input whose outline crosses itself counts as the areas its
-// outline encloses.
+// outline encloses. Inputs that come within 1e-6 of each other (a vertex of
+// one near a vertex or edge of another) are taken to meet there, so areas
+// whose shared edge differs only by rounding come out as one region.
 // The last argument, fillHoles, drops the holes of every result area when
 // non-zero (each area is then its outer loop); 0 keeps them.
 // None of them compares every pair of inputs: noding and union run on GEOS,
