@@ -6,6 +6,7 @@
 #include "arx/acutads.h"
 #include "base/arxbase/KwFunCadSel.h"
 #include "base/open/KwAcDbOpenAction.h"
+#include "common/GeoOprator.h"
 #include "common/ModuleSingleton.h"
 #include "common/TKwAcDbOpenAcTion.h"
 #include "entities/KwEntities.h"
@@ -82,7 +83,24 @@ const wchar_t* const kCurveNames = L"line,arc,circle,ellipse,lwPolyline";
 
 CPubFunTarvel* CPubFunTarvel::Instance() { return GetOrCreateModuleSingleton<CPubFunTarvel>(); }
 
-CPubFunTarvel::~CPubFunTarvel() = default;
+CPubFunTarvel::CPubFunTarvel() : m_pGeoOprator(new CGeoOprator) {}
+
+CPubFunTarvel::~CPubFunTarvel() {
+  delete m_pGeoOprator;
+  m_pGeoOprator = nullptr;
+}
+
+int CPubFunTarvel::OffsetPoly(const AcDbPolyline& src, const double& dist, AcDbPolyline& out) {
+  return m_pGeoOprator->OffsetPoly(src, dist, out);
+}
+
+int CPubFunTarvel::GetMaxAreaPolyLarge(const AcDbPolyline& src, AcDbPolyline& out) {
+  return m_pGeoOprator->GetMaxAreaPoly(src, 0, out);
+}
+
+int CPubFunTarvel::GetMaxAreaPolyFast(const AcDbPolyline& src, AcDbPolyline& out) {
+  return m_pGeoOprator->GetMaxAreaPoly(src, 1, out);
+}
 
 void DeletePubFunTarvel() { DeleteModuleSingleton<CPubFunTarvel>(); }
 

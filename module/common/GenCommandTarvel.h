@@ -12,12 +12,27 @@
 #include "mfc/afx.h"
 
 class CKwAcEntity;
+class CGeoOprator;
+class AcDbPolyline;
 
 class CPubFunTarvel {
  public:
-  CPubFunTarvel() = default;
+  CPubFunTarvel();
   static CPubFunTarvel* Instance();
   ~CPubFunTarvel();
+  CPubFunTarvel(const CPubFunTarvel&) = delete;
+  CPubFunTarvel& operator=(const CPubFunTarvel&) = delete;
+
+  // --- Polyline offsets (the engine this singleton owns) ------------------------
+  CGeoOprator* GetGeoOprator() const { return m_pGeoOprator; }
+  // `src` moved sideways by `dist` into `out` (CGeoOprator::OffsetPoly); 1 when
+  // made, 0 with `out` unchanged.
+  int OffsetPoly(const AcDbPolyline& src, const double& dist, AcDbPolyline& out);
+  // The largest region the segments of `src` enclose, from the union of what
+  // they enclose (Large) or from the smallest faces (Fast); 1 with `out`
+  // replaced by its outline, 0 with `out` unchanged.
+  int GetMaxAreaPolyLarge(const AcDbPolyline& src, AcDbPolyline& out);
+  int GetMaxAreaPolyFast(const AcDbPolyline& src, AcDbPolyline& out);
 
   // --- Kinds ---------------------------------------------------------------
   // The kind code (TVOC::TVOCType) of the entity's class; 0 for none.
@@ -117,6 +132,9 @@ class CPubFunTarvel {
   int SaveBuildAreaValues(CString mainArea, CString projectingArea, CString formula);
 
   // ==== End of curves, wall borders and floor values ========================
+
+ private:
+  CGeoOprator* m_pGeoOprator = nullptr;  // owned: made with this object, deleted with it
 };
 
 void DeletePubFunTarvel();
