@@ -2,6 +2,14 @@
 // The module's operation classes: one stateless singleton per component kind,
 // registered with the framework's operation registries while the module is
 // loaded. The framework calls their slots for everything kind-specific.
+//
+// The family is one table (TARVEL_OP_FAMILY below): each row names the class,
+// its framework base, its operation id, the kind code its ownership test hands
+// to CPubFunTarvel::IsEntOfType, the component-type numbers it serves, its
+// entity class, the entity filter builder and the groups of further slots the
+// class overrides. The class declarations and the common slots are generated
+// from it; each group of further slots is defined once in TarvelOpBase.cpp for
+// the classes that list it.
 #include "kernel/op/GjOp.h"
 #include "kernel/op/RegistOpSingle.h"
 
@@ -37,40 +45,90 @@ class TTarvelOpSingleton {
   static inline Derived* s_instance = nullptr;
 };
 
-// Declares one operation class over its framework base, with the component-type
-// numbers it serves (a second number only for projecting components).
-#define TARVEL_OP_CLASS(NAME, BASE, OPID, COMTYPE, COMTYPE2)                                  \
-  class NAME : public BASE, public TTarvelOpSingleton<NAME, OPID> {                          \
-    DECLARE_DYNAMIC(NAME)                                                                    \
-   public:                                                                                   \
-    ~NAME() override;                                                                        \
-    int IsOwnComType(int comtype) override { return comtype == COMTYPE || comtype == COMTYPE2; } \
+// --- Groups of further slots -----------------------------------------------------
+// Each expands to the declarations of the slots of its group; a row of the
+// table lists the groups its class overrides (TarvelOpBase.cpp defines them).
+
+// The component id, read and written through the entity class of the kind.
+#define TARVEL_SLOTS_COMID                                         \
+  int GetComId(const AcDbObjectId& id, int& comId) override; \
+  int SetComId(const AcDbObjectId& id, int comId) override;
+
+// The outline as vertices and bulges.
+#define TARVEL_SLOTS_BOUNDARY \
+  int GetBoundary(const AcDbObjectId& id, AcGePoint3dArray& points, AcGeDoubleArray& bulges) override;
+
+// The update of one entity from the project database (the list form stays the
+// framework's, which calls this one for every id).
+#define TARVEL_SLOTS_UPDATEDB           \
+  using CGjOp::UpDateFromDbImp; \
+  int UpDateFromDbImp(const AcDbObjectId& id, int recompute) override;
+
+// Which of the given ids the kind's operations may work on.
+#define TARVEL_SLOTS_VALIDATE \
+  int ValideOperateImp(const AcDbObjectIdArray& in, AcDbObjectIdArray& valid) override;
+
+// Copying the source's format to targets.
+#define TARVEL_SLOTS_COPYFORMAT \
+  int CopyFormatImp(const AcDbObjectIdArray& targets, AcDbObjectId source) override;
+
+// --- The family ---------------------------------------------------------------------
+// Columns: class, framework base, operation id, kind code (TVOC::TVOCType; the
+// construction segment's 23 is tested by class, since IsEntOfType refuses it),
+// component-type numbers (a second one only for projecting components; else
+// the first again), entity class, filter builder, further slot groups.
+// Rows are in the registration order of the load sequence, which is also the
+// order of release at unload.
+#define TARVEL_OP_FAMILY(X)                                                                                       \
+  X(COpBaseBuildArea, CCusAreatypeOpBase, 33, 1, 812, 812, CKwAcBuildArea, CKwAcBuildArea::GetFilterForBuildArea, ) \
+  X(COpBaseSGD, CCusAreatypeOpBase, 91, 23, 818, 818, CKwAcSGD, CKwAcSGD::GetFilterForSGD, )                      \
+  X(COpBaseHJD, CCusLinetypeOpBase, 34, 2, 809, 809, CKwAcHJD, CKwAcHJD::GetFilterForHJD,                         \
+    TARVEL_SLOTS_COMID TARVEL_SLOTS_BOUNDARY TARVEL_SLOTS_UPDATEDB)                                               \
+  X(COpBaseOuterCom, CCusDotTypeOpBase, 35, 3, 801, 802, CKwAcOuterCom, CKwAcOuterCom::GetFilterForOuterCom, )    \
+  X(COpBasePD, CDotTypeOpBase, 36, 4, 807, 807, CKwAcPD, CKwAcPD::GetFilterForPD,                                 \
+    TARVEL_SLOTS_COMID TARVEL_SLOTS_BOUNDARY TARVEL_SLOTS_UPDATEDB)                                               \
+  X(COpBasePSG, CCusLinetypeOpBase, 37, 5, 808, 808, CKwAcPSG, CKwAcPSG::GetFilterForPSG, )                       \
+  X(COpBaseSS, CCusLinetypeOpBase, 38, 6, 804, 804, CKwAcSS, CKwAcSS::GetFilterForSS, )                           \
+  X(COpBaseStep, CDotTypeOpBase, 39, 7, 806, 806, CKwAcStep, CKwAcStep::GetFilterForStep,                         \
+    TARVEL_SLOTS_COMID TARVEL_SLOTS_BOUNDARY TARVEL_SLOTS_UPDATEDB)                                               \
+  X(COpBaseTY, CCusLinetypeOpBase, 40, 8, 805, 805, CKwAcTY, CKwAcTY::GetFilterForTY, )                           \
+  X(COpBaseWell, CCusAreatypeOpBase, 41, 9, 810, 810, CKwAcWell, CKwAcWell::GetFilterForWell, )                   \
+  X(COpBasePointCom, CCusDotTypeOpBase, 49, 10, 901, 901, CKwAcPointCom, CKwAcPointCom::GetFilterForPointCom, )   \
+  X(COpBaseLineCom, CCusLinetypeOpBase, 50, 11, 902, 902, CKwAcLineCom, CKwAcLineCom::GetFilterForLineCom, )      \
+  X(COpBaseAreaCom, CCusAreatypeOpBase, 51, 12, 903, 903, CKwAcAreaCom, CKwAcAreaCom::GetFilterForAreaCom,        \
+    TARVEL_SLOTS_BOUNDARY TARVEL_SLOTS_VALIDATE)                                                                  \
+  X(COpBaseCubeCom, CDotTypeOpBase, 52, 13, 904, 904, CKwAcCubeCom, CKwAcCubeCom::GetFilterForCubeCom,            \
+    TARVEL_SLOTS_COMID TARVEL_SLOTS_BOUNDARY TARVEL_SLOTS_UPDATEDB TARVEL_SLOTS_COPYFORMAT)                       \
+  X(COpBaseOWN, CCusLinetypeOpBase, 47, 14, 811, 811, CKwAcOuterWallNode,                                         \
+    CKwAcOuterWallNode::GetFilterForOuterWallNode, )                                                              \
+  X(COpBaseRailing, CCusLinetypeOpBase, 48, 15, 803, 803, CKwAcRailing, CKwAcRailing::GetFilterForRailing, )      \
+  X(COpBasePitOfWell, CCusAreatypeOpBase, 74, 17, 510, 510, CKwAcPitOfWell, TarvelPitFilter, )                    \
+  X(COpBaseYtypzs, CCusAreatypeOpBase, 42, 18, 815, 815, CKwAcYtypzs, CKwAcYtypzs::GetFilterForYtypzs, )          \
+  X(COpBaseYaDing, CCusLinetypeOpBase, 44, 19, 813, 813, CKwAcYaDing, CKwAcYaDing::GetFilterForYaDing, )          \
+  X(COpBaseRailingBoard, CCusLinetypeOpBase, 43, 16, 814, 814, CKwAcRailingBoard,                                 \
+    CKwAcRailingBoard::GetFilterForRailingBoard, )                                                                \
+  X(COpBaseStepEx, CDotTypeOpBase, 45, 21, 816, 816, CKwAcStepEx, CKwAcStepEx::GetFilterForStepEx,                \
+    TARVEL_SLOTS_COMID TARVEL_SLOTS_BOUNDARY TARVEL_SLOTS_UPDATEDB)                                               \
+  X(COpBasePDEx, CDotTypeOpBase, 46, 22, 817, 817, CKwAcPDEx, CKwAcPDEx::GetFilterForPDEx,                        \
+    TARVEL_SLOTS_COMID TARVEL_SLOTS_BOUNDARY)
+
+// One class of the family: the singleton, the ownership and component-type
+// tests, the entity filter and the further slots of its row.
+#define TARVEL_OP_DECLARE(NAME, BASE, OPID, KIND, COMTYPE, COMTYPE2, ENTCLASS, FILTER, SLOTS) \
+  class NAME : public BASE, public TTarvelOpSingleton<NAME, OPID> {                           \
+    DECLARE_DYNAMIC(NAME)                                                                     \
+   public:                                                                                    \
+    static constexpr int kKind = KIND;                                                        \
+    ~NAME() override;                                                                         \
+    int IsOwnEnt(const AcDbObjectId& id) override;                                            \
+    int IsOwnComType(int comtype) override;                                                   \
+    int GetEntFilter(resbuf*& filter) override;                                               \
+    SLOTS                                                                                     \
   };
 
-TARVEL_OP_CLASS(COpBaseBuildArea, CCusAreatypeOpBase, 33, 812, 812)
-TARVEL_OP_CLASS(COpBaseSGD, CCusAreatypeOpBase, 91, 818, 818)
-TARVEL_OP_CLASS(COpBaseHJD, CCusLinetypeOpBase, 34, 809, 809)
-TARVEL_OP_CLASS(COpBaseOuterCom, CCusDotTypeOpBase, 35, 801, 802)
-TARVEL_OP_CLASS(COpBasePD, CDotTypeOpBase, 36, 807, 807)
-TARVEL_OP_CLASS(COpBasePSG, CCusLinetypeOpBase, 37, 808, 808)
-TARVEL_OP_CLASS(COpBaseSS, CCusLinetypeOpBase, 38, 804, 804)
-TARVEL_OP_CLASS(COpBaseStep, CDotTypeOpBase, 39, 806, 806)
-TARVEL_OP_CLASS(COpBaseTY, CCusLinetypeOpBase, 40, 805, 805)
-TARVEL_OP_CLASS(COpBaseWell, CCusAreatypeOpBase, 41, 810, 810)
-TARVEL_OP_CLASS(COpBasePointCom, CCusDotTypeOpBase, 49, 901, 901)
-TARVEL_OP_CLASS(COpBaseLineCom, CCusLinetypeOpBase, 50, 902, 902)
-TARVEL_OP_CLASS(COpBaseAreaCom, CCusAreatypeOpBase, 51, 903, 903)
-TARVEL_OP_CLASS(COpBaseCubeCom, CDotTypeOpBase, 52, 904, 904)
-TARVEL_OP_CLASS(COpBaseOWN, CCusLinetypeOpBase, 47, 811, 811)
-TARVEL_OP_CLASS(COpBaseRailing, CCusLinetypeOpBase, 48, 803, 803)
-TARVEL_OP_CLASS(COpBasePitOfWell, CCusAreatypeOpBase, 74, 510, 510)
-TARVEL_OP_CLASS(COpBaseYtypzs, CCusAreatypeOpBase, 42, 815, 815)
-TARVEL_OP_CLASS(COpBaseYaDing, CCusLinetypeOpBase, 44, 813, 813)
-TARVEL_OP_CLASS(COpBaseRailingBoard, CCusLinetypeOpBase, 43, 814, 814)
-TARVEL_OP_CLASS(COpBaseStepEx, CDotTypeOpBase, 45, 816, 816)
-TARVEL_OP_CLASS(COpBasePDEx, CDotTypeOpBase, 46, 817, 817)
+TARVEL_OP_FAMILY(TARVEL_OP_DECLARE)
 
-#undef TARVEL_OP_CLASS
+#undef TARVEL_OP_DECLARE
 
 // The 22 singletons in the module's registration order (which is also the order
 // of their release at unload).
