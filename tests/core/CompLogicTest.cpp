@@ -127,19 +127,7 @@ TEST_F(CompLogic, AnExistingLayerKeepsTheUsersSettings) {
 
 // --- Breaking at arcs -----------------------------------------------------------
 
-class BreakAtArc : public CompLogic {
- protected:
-  AcDbPolyline centreOf(const AcDbObjectId& id) {
-    AcDbPolyline cent;
-    CKwAcLineEnt* ent = nullptr;
-    EXPECT_EQ(acdbOpenObject(ent, id, AcDb::kForRead), Acad::eOk);
-    if (ent) {
-      ent->GetPolyCent(cent);
-      ent->close();
-    }
-    return cent;
-  }
-};
+class BreakAtArc : public CompLogic {};
 
 TEST_F(BreakAtArc, ALineWithoutArcsKeepsItsOwnId) {
   AcDbPolyline cent = poly({{0, 0, 0}, {1000, 0, 0}, {1000, 1000, 0}});

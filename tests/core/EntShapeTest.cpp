@@ -10,19 +10,7 @@ using coretest::poly;
 using coretest::Shape;
 using enttest::samePoly;
 
-class EntShape : public coretest::CoreTest {
- protected:
-  AcDbPolyline centreOf(const AcDbObjectId& id) {
-    AcDbPolyline cent;
-    CKwAcLineEnt* ent = nullptr;
-    EXPECT_EQ(acdbOpenObject(ent, id, AcDb::kForRead), Acad::eOk);
-    if (ent) {
-      ent->GetPolyCent(cent);
-      ent->close();
-    }
-    return cent;
-  }
-};
+class EntShape : public coretest::CoreTest {};
 
 TEST_F(EntShape, AreaCoversAnOutline) {
   CGeArea raft(rectangle(0, 0, 10000, 8000));
