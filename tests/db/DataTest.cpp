@@ -421,6 +421,36 @@ TEST_F(DbTest, LayerTableRules) {
   ro->close();
 }
 
+// A table's iterator is of the table's own iterator class however it is asked
+// for, so the typed record reads work on it.
+TEST_F(DbTest, LayerIteratorsAreLayerTableIterators) {
+  AcDbLayerTable* lt = nullptr;
+  ASSERT_EQ(db->getLayerTable(lt, AcDb::kForWrite), Acad::eOk);
+  auto* added = new AcDbLayerTableRecord;
+  ASSERT_EQ(added->setName(L"KW_零星"), Acad::eOk);
+  ASSERT_EQ(lt->add(added), Acad::eOk);
+  added->close();
+
+  AcDbSymbolTableIterator* plain = nullptr;
+  ASSERT_EQ(static_cast<AcDbSymbolTable*>(lt)->newIterator(plain), Acad::eOk);
+  EXPECT_NE(dynamic_cast<AcDbLayerTableIterator*>(plain), nullptr);
+  delete plain;
+
+  AcDbLayerTableIterator* it = nullptr;
+  ASSERT_EQ(lt->newIterator(it), Acad::eOk);
+  ASSERT_NE(dynamic_cast<AcDbLayerTableIterator*>(static_cast<AcDbSymbolTableIterator*>(it)), nullptr);
+  std::vector<std::wstring> names;
+  for (; !it->done(); it->step()) {
+    AcDbLayerTableRecord* rec = nullptr;
+    ASSERT_EQ(it->getRecord(rec, AcDb::kForRead), Acad::eOk);
+    names.emplace_back(rec->name());
+    rec->close();
+  }
+  delete it;
+  lt->close();
+  EXPECT_EQ(names, (std::vector<std::wstring>{L"0", L"KW_零星"}));
+}
+
 TEST_F(DbTest, EntityLayerAndColour) {
   AcDbObjectId layer = addLayer(L"KW_零星");
   AcDbLine line(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 0, 0));

@@ -162,9 +162,13 @@ Acad::ErrorStatus AcDbSymbolTable::add(AcDbObjectId& recordId, AcDbSymbolTableRe
 
 Acad::ErrorStatus AcDbSymbolTable::newIterator(AcDbSymbolTableIterator*& iter, bool atBeginning,
                                                bool skipDeleted) const {
-  iter = new AcDbSymbolTableIterator(records_, atBeginning, skipDeleted);
+  iter = makeIterator();
+  iter->ids_ = records_;
+  iter->start(atBeginning, skipDeleted);
   return Acad::eOk;
 }
+
+AcDbSymbolTableIterator* AcDbSymbolTable::makeIterator() const { return new AcDbSymbolTableIterator(); }
 
 int AcDbSymbolTable::numRecords(bool includeErased) const {
   int n = 0;
@@ -191,11 +195,6 @@ void AcDbSymbolTable::eraseOwned(bool erasing) {
 
 // ---------------------------------------------------------------------------
 // Table iterators.
-
-AcDbSymbolTableIterator::AcDbSymbolTableIterator(std::vector<AcDbObjectId> ids, bool atBeginning, bool skipDeleted)
-    : ids_(std::move(ids)) {
-  start(atBeginning, skipDeleted);
-}
 
 void AcDbSymbolTableIterator::skip(bool forward, bool skipDeleted) {
   while (pos_ >= 0 && pos_ < static_cast<long>(ids_.size())) {

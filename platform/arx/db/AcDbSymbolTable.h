@@ -73,6 +73,9 @@ class AcDbSymbolTable : public AcDbObject {
 
  protected:
   void eraseOwned(bool erasing) override;
+  // A new, empty iterator of the table's own iterator class, so that a typed
+  // table hands out an object of the type its callers hold it by.
+  virtual AcDbSymbolTableIterator* makeIterator() const;
 
  private:
   friend class AcDbSymbolTableRecord;
@@ -93,7 +96,7 @@ class AcDbSymbolTableIterator {
 
  protected:
   friend class AcDbSymbolTable;
-  AcDbSymbolTableIterator(std::vector<AcDbObjectId> ids, bool atBeginning, bool skipDeleted);
+  AcDbSymbolTableIterator() = default;
   void skip(bool forward, bool skipDeleted);
   std::vector<AcDbObjectId> ids_;  // a snapshot taken when the iterator was made
   long pos_ = 0;
@@ -116,10 +119,13 @@ class AcDbTypedSymbolTable : public AcDbSymbolTable {
   Acad::ErrorStatus newIterator(IteratorT*& iter, bool atBeginning = true, bool skipDeleted = true) const {
     AcDbSymbolTableIterator* it = nullptr;
     Acad::ErrorStatus es = AcDbSymbolTable::newIterator(it, atBeginning, skipDeleted);
-    iter = static_cast<IteratorT*>(it);
+    iter = static_cast<IteratorT*>(it);  // made by makeIterator below
     return es;
   }
   const AcRxClass* recordClass() const override { return RecordT::desc(); }
+
+ protected:
+  AcDbSymbolTableIterator* makeIterator() const override { return new IteratorT(); }
 };
 
 template <class RecordT>
