@@ -37,9 +37,20 @@ class EndSnapper {
   }
 
  private:
-  static long long cell(double v) { return static_cast<long long>(std::floor(v / kSnap)); }
-  static long long key(long long x, long long y) { return x * 73856093LL ^ y * 19349663LL; }
-  std::unordered_map<long long, std::vector<Pt>> cells_;
+  // Cell numbers of real drawings exceed what a signed product can hold (the
+  // cells are tiny), so the key is mixed in unsigned arithmetic, which wraps;
+  // values too large to be a cell number are held at the limit.
+  static long long cell(double v) {
+    double c = std::floor(v / kSnap);
+    constexpr double kLimit = 4.0e18;
+    if (!(c > -kLimit)) return static_cast<long long>(-kLimit);
+    if (!(c < kLimit)) return static_cast<long long>(kLimit);
+    return static_cast<long long>(c);
+  }
+  static unsigned long long key(long long x, long long y) {
+    return static_cast<unsigned long long>(x) * 73856093ULL ^ static_cast<unsigned long long>(y) * 19349663ULL;
+  }
+  std::unordered_map<unsigned long long, std::vector<Pt>> cells_;
 };
 
 namespace bg = boost::geometry;
