@@ -67,6 +67,19 @@ TEST(AreaOprFastLines, OverlappingSquaresMergeIntoOneRegion) {
   EXPECT_TRUE(sameAreas(faces, {75, 25, 75}));
 }
 
+// Far from the origin (a site 400 km out, in millimetres) the end-snapping grid
+// works with huge cell numbers; the areas found must be the same as near it.
+TEST(AreaOprFastLines, FarFromTheOriginTheSameAreasAreFound) {
+  for (double origin : {0.0, 4.0e8, -4.0e8}) {
+    CArray<CGeBorder> borders =
+        bordersOf({rect(origin, origin, origin + 10000, origin + 10000),
+                   rect(origin + 5000, origin + 5000, origin + 15000, origin + 15000)});
+    CArray<CGeArea> faces;
+    ASSERT_EQ(CAreaOprFast::AnalyseAreas(borders, faces, 0), 1) << origin;
+    EXPECT_TRUE(sameAreas(faces, {75e6, 25e6, 75e6})) << origin;
+  }
+}
+
 TEST(AreaOprFastLines, FacesIslandsArcsAndLooseLines) {
   struct Case {
     const char* what;
