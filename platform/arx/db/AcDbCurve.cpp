@@ -45,6 +45,16 @@ double wrap(const std::vector<Piece>& pieces, double param) {
   return start + r;
 }
 
+// The piece holding a curve parameter (wrapped first on a periodic curve) and
+// the position on it: eDegenerateGeometry without pieces, eInvalidInput for a
+// parameter off the curve.
+Acad::ErrorStatus locateParam(const std::vector<Piece>& pieces, bool periodic, double param, size_t& index,
+                              double& w) {
+  if (pieces.empty()) return Acad::eDegenerateGeometry;
+  if (periodic) param = wrap(pieces, param);
+  return locate(pieces, param, index, w) ? Acad::eOk : Acad::eInvalidInput;
+}
+
 double totalLength(const std::vector<Piece>& pieces) {
   double s = 0;
   for (const Piece& p : pieces) s += p.length();
@@ -237,11 +247,9 @@ Acad::ErrorStatus AcDbCurve::getEndPoint(AcGePoint3d& point) const {
 Acad::ErrorStatus AcDbCurve::getPointAtParam(double param, AcGePoint3d& point) const {
   std::vector<Piece> pieces;
   getPieces(pieces);
-  if (pieces.empty()) return Acad::eDegenerateGeometry;
-  if (isPeriodic()) param = wrap(pieces, param);
   size_t i;
   double w;
-  if (!locate(pieces, param, i, w)) return Acad::eInvalidInput;
+  if (Acad::ErrorStatus es = locateParam(pieces, isPeriodic(), param, i, w); es != Acad::eOk) return es;
   point = tarvel_db::toPoint(pieces[i].point(w));
   return Acad::eOk;
 }
@@ -260,11 +268,9 @@ Acad::ErrorStatus AcDbCurve::getParamAtPoint(const AcGePoint3d& point, double& p
 Acad::ErrorStatus AcDbCurve::getDistAtParam(double param, double& dist) const {
   std::vector<Piece> pieces;
   getPieces(pieces);
-  if (pieces.empty()) return Acad::eDegenerateGeometry;
-  if (isPeriodic()) param = wrap(pieces, param);
   size_t i;
   double w;
-  if (!locate(pieces, param, i, w)) return Acad::eInvalidInput;
+  if (Acad::ErrorStatus es = locateParam(pieces, isPeriodic(), param, i, w); es != Acad::eOk) return es;
   double d = 0;
   for (size_t k = 0; k < i; ++k) d += pieces[k].length();
   dist = d + pieces[i].lengthTo(w);
@@ -308,11 +314,9 @@ Acad::ErrorStatus AcDbCurve::getPointAtDist(double dist, AcGePoint3d& point) con
 Acad::ErrorStatus AcDbCurve::getFirstDeriv(double param, AcGeVector3d& firstDeriv) const {
   std::vector<Piece> pieces;
   getPieces(pieces);
-  if (pieces.empty()) return Acad::eDegenerateGeometry;
-  if (isPeriodic()) param = wrap(pieces, param);
   size_t i;
   double w;
-  if (!locate(pieces, param, i, w)) return Acad::eInvalidInput;
+  if (Acad::ErrorStatus es = locateParam(pieces, isPeriodic(), param, i, w); es != Acad::eOk) return es;
   if (pieces[i].paramPerUnit == 0) return Acad::eDegenerateGeometry;
   firstDeriv = tarvel_db::toVector(pieces[i].deriv(w) / pieces[i].paramPerUnit);
   return Acad::eOk;
@@ -328,11 +332,9 @@ Acad::ErrorStatus AcDbCurve::getFirstDeriv(const AcGePoint3d& point, AcGeVector3
 Acad::ErrorStatus AcDbCurve::getSecondDeriv(double param, AcGeVector3d& secDeriv) const {
   std::vector<Piece> pieces;
   getPieces(pieces);
-  if (pieces.empty()) return Acad::eDegenerateGeometry;
-  if (isPeriodic()) param = wrap(pieces, param);
   size_t i;
   double w;
-  if (!locate(pieces, param, i, w)) return Acad::eInvalidInput;
+  if (Acad::ErrorStatus es = locateParam(pieces, isPeriodic(), param, i, w); es != Acad::eOk) return es;
   double k = pieces[i].paramPerUnit;
   if (k == 0) return Acad::eDegenerateGeometry;
   secDeriv = tarvel_db::toVector(pieces[i].deriv2(w) / (k * k));
