@@ -1,5 +1,7 @@
 #include "kernel/transport/DataTransport.h"
 
+#include "kernel/transport/detail/OwnedSlots.h"
+
 #include <algorithm>
 
 #include "arx/db/AcDbDatabase.h"
@@ -158,39 +160,22 @@ CDataTransportManager* CDataTransportManager::Instance() {
   return &manager;
 }
 
-namespace {
-template <class T>
-void replaceOwned(std::map<int, T*>& slots, int moduleId, T* object) {
-  auto it = slots.find(moduleId);
-  if (it != slots.end()) {
-    if (it->second == object) return;
-    delete it->second;
-    slots.erase(it);
-  }
-  if (object) slots[moduleId] = object;
-}
-}  // namespace
-
 void CDataTransportManager::RegisterCommand(CSelect* select, int moduleId) {
-  replaceOwned(m_selects, moduleId, select);
+  tarvel_kernel::replaceOwned(m_selects, moduleId, select);
 }
 void CDataTransportManager::UnRegisterCommand(int moduleId) {
-  replaceOwned<CSelect>(m_selects, moduleId, nullptr);
+  tarvel_kernel::replaceOwned<int, CSelect>(m_selects, moduleId, nullptr);
 }
-CSelect* CDataTransportManager::GetCommand(int moduleId) const {
-  auto it = m_selects.find(moduleId);
-  return it == m_selects.end() ? nullptr : it->second;
-}
+CSelect* CDataTransportManager::GetCommand(int moduleId) const { return tarvel_kernel::ownedAt(m_selects, moduleId); }
 
 void CDataTransportManager::RegisterTreeProps(CTransportProp* transport, int moduleId) {
-  replaceOwned(m_props, moduleId, transport);
+  tarvel_kernel::replaceOwned(m_props, moduleId, transport);
 }
 void CDataTransportManager::UnRegisterTreeProps(int moduleId) {
-  replaceOwned<CTransportProp>(m_props, moduleId, nullptr);
+  tarvel_kernel::replaceOwned<int, CTransportProp>(m_props, moduleId, nullptr);
 }
 CTransportProp* CDataTransportManager::GetTreeProps(int moduleId) const {
-  auto it = m_props.find(moduleId);
-  return it == m_props.end() ? nullptr : it->second;
+  return tarvel_kernel::ownedAt(m_props, moduleId);
 }
 CTransportProp* CDataTransportManager::GetTreePropsByComtype(int comtype) const {
   for (auto& [id, transport] : m_props)

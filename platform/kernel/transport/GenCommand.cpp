@@ -1,5 +1,7 @@
 #include "kernel/transport/GenCommand.h"
 
+#include "kernel/transport/detail/OwnedSlots.h"
+
 #include <algorithm>
 
 #include "arx/acutads.h"
@@ -170,20 +172,13 @@ CGenCommandManager* CGenCommandManager::Instance() {
 }
 
 void CGenCommandManager::RegisterCommand(CGenCommand* command, const CString& name) {
-  auto it = m_commands.find(name);
-  if (it != m_commands.end()) {
-    if (it->second == command) return;
-    delete it->second;
-    m_commands.erase(it);
-  }
-  if (command) m_commands[name] = command;
+  tarvel_kernel::replaceOwned(m_commands, name, command);
 }
 
 void CGenCommandManager::UnRegisterCommand(const CString& name) { RegisterCommand(nullptr, name); }
 
 CGenCommand* CGenCommandManager::GetCommand(const CString& name) const {
-  auto it = m_commands.find(name);
-  return it == m_commands.end() ? nullptr : it->second;
+  return tarvel_kernel::ownedAt(m_commands, name);
 }
 
 int CGenCommandManager::RunCommand(const CString& name, AcDbObjectId id, CGenCommandContext* result) const {
