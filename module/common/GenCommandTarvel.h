@@ -84,8 +84,7 @@ class CPubFunTarvel {
   // Every entity of the DXF type names (comma-separated), as SelectAllByFilter.
   int SelectAllByDxfName(AcDbObjectIdArray& ids, const CString& dxfNames);
 
-  // ==== Curves, wall borders and floor values ===============================
-  // (members added by the building-area work; declarations only in this block)
+  // --- Curves, wall borders and floor values ----------------------------------
 
   // 1 when the entity is of class T or one derived from it; 0 for an invalid
   // id, one that does not open for read, or another class. Defined for
@@ -130,8 +129,6 @@ class CPubFunTarvel {
   // when there is no floor table, no row of the current floor, or the write
   // or save is refused (nothing stored then).
   int SaveBuildAreaValues(CString mainArea, CString projectingArea, CString formula);
-
-  // ==== End of curves, wall borders and floor values ========================
 
  private:
   CGeoOprator* m_pGeoOprator = nullptr;  // owned: made with this object, deleted with it

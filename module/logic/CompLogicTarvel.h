@@ -87,8 +87,7 @@ class CCompLogicTarvel {
   template <class T>
   int CreateComEntAtPoint(AcDbObjectId& newId, const int& comId, const AcGePoint3d& insertPt);
 
-  // ==== Building-area outlines and area quantities ==========================
-  // (members added by the building-area work; declarations only in this block)
+  // --- Building-area outlines and area quantities -----------------------------
   //
   // Building areas (CKwAcBuildArea, kind 1, component type 812, layer
   // "KW_建筑面积"). Those generated from the outer-wall outline carry the
@@ -163,8 +162,6 @@ class CCompLogicTarvel {
   // deletes them): 1 when at least one was made; 0 with nothing appended (and
   // nothing left allocated) otherwise.
   int GetRegionsOfEnt(const AcDbObjectId& id, CArray<class AcDbRegion*>& regions);
-
-  // ==== End of building-area outlines and area quantities ===================
 };
 
 void DeleteCompLogicTarvel();

@@ -113,6 +113,19 @@ TEST_F(BuildingArea, VanishingAreasCountAsNone) {
   EXPECT_NEAR(f.gross, 10.24 * 8.24, 1e-9);
 }
 
+// An outline that crosses itself: gross is what it encloses, as net is, so
+// both are its two 1 m² loops, and it counts as a building area (no default).
+TEST_F(BuildingArea, ABowTieEnclosesBothLoops) {
+  AcDbObjectId tie = buildArea(poly({{0, 0, 0}, {2000, 2000, 0}, {2000, 0, 0}, {0, 2000, 0}}, true));
+  wallRing(0, 0, 10000, 8000, 240);
+  Figures f = measure();
+  EXPECT_NEAR(f.gross, 2.0, 1e-9);
+  EXPECT_NEAR(f.net, 2.0, 1e-9);
+  AcDbObjectIdArray areas = buildAreas();
+  ASSERT_EQ(areas.length(), 1);
+  EXPECT_EQ(areas[0], tie);
+}
+
 TEST_F(BuildingArea, CalBAGivesTheThreeFigures) {
   buildArea(rect(0, 0, 10000, 8000));
   well(rect(0, 0, 1000, 1000));

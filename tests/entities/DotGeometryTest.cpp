@@ -42,7 +42,9 @@ TEST_P(RampPlacement, OutlineAndFootFollowAxesAndMirror) {
   const PlacementCase& c = GetParam();
   CKwAcPD ramp(AcGePoint3d(1000, 2000, 0));
   ASSERT_EQ(ramp.SetVctX(c.x), 1);
-  if (c.mirror) ASSERT_EQ(ramp.MirrorSelf(), 1);
+  if (c.mirror) {
+    ASSERT_EQ(ramp.MirrorSelf(), 1);
+  }
   EXPECT_EQ(ramp.IsMirror(), c.mirror ? 1 : 0);
   expectBox(extentsOf(ramp), c.box[0], c.box[1], c.box[2], c.box[3]);
   EXPECT_TRUE(ramp.GetBasePoint().isEqualTo(c.base, AcGeTol())) << ramp.GetBasePoint().x << "," << ramp.GetBasePoint().y;
