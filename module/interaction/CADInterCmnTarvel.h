@@ -1,7 +1,7 @@
 #pragma once
-// The interactive input layer: everything that needs the user's hand in the
-// drawing (jigs, outlines, picks). Stateless; one instance, created on first
-// use and deleted when the module unloads.
+// The singleton of the module's interactive input layer (jigs, outlines,
+// picks). It has no members yet.
+// One instance, created on first use and deleted when the module unloads.
 class CCADInterCmnTarvel {
  public:
   CCADInterCmnTarvel() = default;

@@ -1,6 +1,7 @@
 #pragma once
-// The whole-drawing overlap check behind the exported repeat reports.
-// One instance, created on first use and deleted when the module unloads.
+// The singleton of the whole-drawing overlap check. It has no members yet: it
+// checks nothing. One instance, created on first use and deleted when the
+// module unloads.
 class CCheckRepeatGJ {
  public:
   CCheckRepeatGJ() = default;

@@ -90,6 +90,10 @@ Acad::ErrorStatus CKwAcDotEnt::TransformFields(const AcGeMatrix3d& xform) {
   // A reflection turns the shape over: the frame stays right-handed and the
   // mirror flag carries the turn.
   if (xform.isMirroring()) m_mirror = !m_mirror;
+  // The shape is kept in local axes about the insertion point; a scale must
+  // reach it, or a scaled component keeps its old size at its new place.
+  const double factor = xform.scale();
+  if (std::isfinite(factor) && factor > 0.0 && std::fabs(factor - 1.0) > 1e-12) ScaleShape(factor);
   return Acad::eOk;
 }
 
@@ -170,6 +174,21 @@ int CKwAcDotPolyEnt::GetJmActual(AcDbPolyline& section) const {
   if (m_jmOrigin.numVerts() < 2) return 0;
   GetFrame().fromLocal(m_jmOrigin, section);
   return 1;
+}
+
+void CKwAcDotPolyEnt::ScaleShape(double factor) {
+  AcDbPolyline scaled;
+  for (unsigned int i = 0; i < m_jmOrigin.numVerts(); ++i) {
+    AcGePoint2d p;
+    double bulge = 0.0, sw = 0.0, ew = 0.0;
+    m_jmOrigin.getPointAt(i, p);
+    m_jmOrigin.getBulgeAt(i, bulge);
+    m_jmOrigin.getWidthsAt(i, sw, ew);
+    scaled.addVertexAt(i, AcGePoint2d(p.x * factor, p.y * factor), bulge, sw * factor, ew * factor);
+  }
+  scaled.setClosed(m_jmOrigin.isClosed());
+  m_jmOrigin = scaled;
+  OnSectionChanged();
 }
 
 bool CKwAcDotPolyEnt::GetLocalOutline(AcDbPolyline& outline) const {

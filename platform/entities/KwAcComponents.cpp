@@ -307,6 +307,11 @@ void CKwAcPD::GetLocalLines(AcGePoint3dArray& ends) const {
   line(ends, 0.0, 0.0, head / 2, -head);
 }
 
+void CKwAcPD::ScaleShape(double factor) {
+  m_width *= factor;
+  m_length *= factor;
+}
+
 int CKwAcPD::UpdateFromDbImp(int recompute) {
   CKwAcDotEnt::UpdateFromDbImp(recompute);
   ReadSize(L"Width", m_width);
@@ -340,6 +345,12 @@ bool CKwAcStep::GetLocalOutline(AcDbPolyline& outline) const {
 
 void CKwAcStep::GetLocalLines(AcGePoint3dArray& ends) const {
   for (int k = 1; k < m_treads; ++k) line(ends, -m_width / 2, -k * m_treadDepth, m_width / 2, -k * m_treadDepth);
+}
+
+void CKwAcStep::ScaleShape(double factor) {
+  m_width *= factor;
+  m_treadDepth *= factor;
+  m_riser *= factor;
 }
 
 int CKwAcStep::UpdateFromDbImp(int recompute) {
@@ -379,6 +390,12 @@ CKwAcCubeCom::CKwAcCubeCom(const AcGePoint3d& insertPt) : CKwAcDotEnt(insertPt) 
 bool CKwAcCubeCom::GetLocalOutline(AcDbPolyline& outline) const {
   rectangle(-m_width / 2, -m_length / 2, m_width / 2, m_length / 2, outline);
   return true;
+}
+
+void CKwAcCubeCom::ScaleShape(double factor) {
+  m_width *= factor;
+  m_length *= factor;
+  m_height *= factor;
 }
 
 int CKwAcCubeCom::UpdateFromDbImp(int recompute) {

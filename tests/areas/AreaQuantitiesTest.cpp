@@ -71,6 +71,22 @@ TEST_F(BuildingArea, ARectangularBuildingOfWalls) {
   EXPECT_NEAR(f.net, 10.24 * 8.24 - 2.0, 1e-6);
 }
 
+// Far from the origin (survey coordinates) the floor measures as it does
+// near it: walls 370 thick on a 10 m x 8 m centre line give 10.37 m x 8.37 m.
+TEST_F(BuildingArea, AFloorFarFromTheOriginKeepsItsSquareMillimetres) {
+  for (double o : {1e8, 1e9}) {
+    SCOPED_TRACE(o);
+    TearDown();
+    SetUp();
+    wallRing(o, o, o + 10000, o + 8000, 370);
+    AcDbObjectIdArray ids;
+    ASSERT_EQ(logic().Comp_GenBuildAreaDefault(ids), RTNORM);
+    Figures f = measure();
+    EXPECT_NEAR(f.gross, 10.37 * 8.37, 1e-9);
+    EXPECT_NEAR(f.net, 10.37 * 8.37, 1e-9);
+  }
+}
+
 TEST_F(BuildingArea, NoBuildingAreaMakesTheDefaultOnce) {
   wallRing(0, 0, 10000, 8000, 240);
   const int displays = tarvel::updateDisplayCount();
@@ -111,6 +127,19 @@ TEST_F(BuildingArea, VanishingAreasCountAsNone) {
   Figures f = measure();
   EXPECT_TRUE(tinyId.isErased());
   EXPECT_NEAR(f.gross, 10.24 * 8.24, 1e-9);
+}
+
+// An outline that crosses itself: gross is what it encloses, as net is, so
+// both are its two 1 m² loops, and it counts as a building area (no default).
+TEST_F(BuildingArea, ABowTieEnclosesBothLoops) {
+  AcDbObjectId tie = buildArea(poly({{0, 0, 0}, {2000, 2000, 0}, {2000, 0, 0}, {0, 2000, 0}}, true));
+  wallRing(0, 0, 10000, 8000, 240);
+  Figures f = measure();
+  EXPECT_NEAR(f.gross, 2.0, 1e-9);
+  EXPECT_NEAR(f.net, 2.0, 1e-9);
+  AcDbObjectIdArray areas = buildAreas();
+  ASSERT_EQ(areas.length(), 1);
+  EXPECT_EQ(areas[0], tie);
 }
 
 TEST_F(BuildingArea, CalBAGivesTheThreeFigures) {
