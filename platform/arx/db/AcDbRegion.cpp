@@ -71,6 +71,15 @@ Acad::ErrorStatus AcDbRegion::createFromCurves(const AcDbVoidPtrArray& curveSegm
   return Acad::eOk;
 }
 
+namespace {
+// Two non-empty areas whose extents are apart, with a gap between them.
+bool apart(const Shape& a, const Shape& b) {
+  if (a.empty() || b.empty()) return false;
+  tarvel_planar::Box x = tarvel_planar::box(a), y = tarvel_planar::box(b);
+  return x.maxX < y.minX || y.maxX < x.minX || x.maxY < y.minY || y.maxY < x.minY;
+}
+}  // namespace
+
 Acad::ErrorStatus AcDbRegion::booleanOper(AcDb::BoolOperType operation, AcDbRegion* otherRegion) {
   if (!otherRegion || otherRegion == this) return Acad::eInvalidInput;
   Acad::ErrorStatus es = assertWriteEnabled();
@@ -94,7 +103,14 @@ Acad::ErrorStatus AcDbRegion::booleanOper(AcDb::BoolOperType operation, AcDbRegi
       return Acad::eInvalidInput;
   }
   Shape result;
-  if (!tarvel_planar::combine(shape_, otherRegion->shape_, op, result)) return Acad::eGeneralModelingFailure;
+  if (op == tarvel_planar::BoolOp::Unite && apart(shape_, otherRegion->shape_)) {
+    // Areas whose extents do not even touch: their union is both, as they are.
+    result = shape_;
+    result.insert(result.end(), otherRegion->shape_.begin(), otherRegion->shape_.end());
+    tarvel_planar::normalize(result);
+  } else if (!tarvel_planar::combine(shape_, otherRegion->shape_, op, result)) {
+    return Acad::eGeneralModelingFailure;
+  }
   if (thisEmpty && !otherEmpty) elevation_ = otherRegion->elevation_;
   shape_ = std::move(result);
   otherRegion->shape_.clear();

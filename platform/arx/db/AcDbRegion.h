@@ -21,7 +21,8 @@
 //
 // booleanOper(op, other): this region becomes this ∪ other, this ∩ other or
 // this − other, and `other` is emptied, whatever the operation, as in the
-// host. Both must be writable. A null or identical operand is eInvalidInput,
+// host. The union of two areas whose extents are apart is both as they are
+// (no overlay runs). Both must be writable. A null or identical operand is eInvalidInput,
 // regions in different planes eNonCoplanarGeometry, a failed overlay
 // eGeneralModelingFailure; on any failure neither region changes.
 //
