@@ -187,8 +187,7 @@ TEST(AcDbRegion, NetAreaOfBuildingsLessWells) {
 
 TEST(AcDbRegion, UnionOfAreasApartAndOfAreasThatTouch) {
   // Apart (a gap between their extents): both loops stay, each as it was,
-  // outer loops counter-clockwise; the union of that with a third region
-  // bridging the gap is one loop. Extents that only touch go through the
+  // outer loops counter-clockwise; a region bridging the gap joins them. Extents that only touch go through the
   // overlay, so regions sharing an edge become one.
   Scratch s;
   auto* clockwise = new AcDbPolyline();
@@ -205,10 +204,14 @@ TEST(AcDbRegion, UnionOfAreasApartAndOfAreasThatTouch) {
   EXPECT_EQ(a->numLoops(), 2);
   EXPECT_NEAR(areaOf(a), 100 + areaB, 1e-9);
   for (const tarvel_planar::Polygon& p : a->shape()) EXPECT_GT(tarvel_planar::signedArea(p.outer), 0.0);
+  // A loop far off stays as it is while the bridge joins the other two.
+  AcDbRegion* far = s.region(rectPl(100, 100, 110, 110));
+  ASSERT_EQ(a->booleanOper(AcDb::kBoolUnite, far), Acad::eOk);
+  EXPECT_EQ(a->numLoops(), 3);
   AcDbRegion* bridge = s.region(rectPl(5, 2, 25, 4));
   ASSERT_EQ(a->booleanOper(AcDb::kBoolUnite, bridge), Acad::eOk);
-  EXPECT_EQ(a->numLoops(), 1);
-  EXPECT_NEAR(areaOf(a), 100 + areaB + 20, 1e-6);
+  EXPECT_EQ(a->numLoops(), 2);
+  EXPECT_NEAR(areaOf(a), 200 + areaB + 20, 1e-6);
   AcDbRegion* left = s.region(rectPl(0, 0, 10, 10));
   AcDbRegion* right = s.region(rectPl(10, 0, 20, 10));
   ASSERT_EQ(left->booleanOper(AcDb::kBoolUnite, right), Acad::eOk);
