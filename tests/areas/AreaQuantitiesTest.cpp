@@ -1,7 +1,10 @@
 // Area quantities: building area gross and net of light wells, regions of
 // entities, the projecting-component area and its coefficient, and the
 // site-levelling area.
+#include <algorithm>
 #include <memory>
+#include <random>
+#include <vector>
 
 #include "areas/AreasTestSupport.h"
 
@@ -57,6 +60,50 @@ TEST_F(BuildingArea, LightWellsSubtractExactlyTheirOverlaps) {
     EXPECT_NEAR(f.net, c.net, 1e-6);
     EXPECT_EQ(boxesWith(L"请先形成外墙外边线!").size(), 0u);
   }
+}
+
+// Many wells on a 250 mm grid, so that they overlap, share edges, meet at
+// corners and cross the areas' edges; the net area is checked against the
+// exact figure from the cells between all the rectangles' coordinates.
+TEST_F(BuildingArea, ManyOverlappingAndTouchingWellsTakeOffTheirUnionOnce) {
+  struct Rect {
+    double x0, y0, x1, y1;
+    bool holds(double x, double y) const { return x > x0 && x < x1 && y > y0 && y < y1; }
+  };
+  const std::vector<Rect> areas = {{0, 0, 20000, 12000}, {20000, 0, 32000, 9000}, {0, 14000, 6000, 20000}};
+  std::vector<Rect> wells;
+  std::mt19937 rng(4242);
+  std::uniform_int_distribution<int> at(-4, 132), size(1, 10);
+  for (int i = 0; i < 220; ++i) {
+    double x = at(rng) * 250.0, y = at(rng) * 160.0;
+    wells.push_back({x, y, x + size(rng) * 250.0, y + size(rng) * 250.0});
+  }
+  for (const Rect& r : areas) buildArea(rect(r.x0, r.y0, r.x1, r.y1));
+  for (const Rect& r : wells) well(rect(r.x0, r.y0, r.x1, r.y1));
+  std::vector<double> xs, ys;
+  for (const std::vector<Rect>* list : {&areas, static_cast<const std::vector<Rect>*>(&wells)})
+    for (const Rect& r : *list) {
+      xs.insert(xs.end(), {r.x0, r.x1});
+      ys.insert(ys.end(), {r.y0, r.y1});
+    }
+  for (auto* v : {&xs, &ys}) {
+    std::sort(v->begin(), v->end());
+    v->erase(std::unique(v->begin(), v->end()), v->end());
+  }
+  double gross = 0, net = 0;
+  for (size_t i = 0; i + 1 < xs.size(); ++i)
+    for (size_t j = 0; j + 1 < ys.size(); ++j) {
+      double cx = (xs[i] + xs[i + 1]) / 2, cy = (ys[j] + ys[j + 1]) / 2;
+      double cell = (xs[i + 1] - xs[i]) * (ys[j + 1] - ys[j]);
+      bool inArea = std::any_of(areas.begin(), areas.end(), [&](const Rect& r) { return r.holds(cx, cy); });
+      bool inWell = std::any_of(wells.begin(), wells.end(), [&](const Rect& r) { return r.holds(cx, cy); });
+      if (inArea) gross += cell;
+      if (inArea && !inWell) net += cell;
+    }
+  ASSERT_LT(net, 0.8 * gross);  // the wells do take a good part
+  Figures f = measure();
+  EXPECT_NEAR(f.gross, gross / kM2, 1e-9);
+  EXPECT_NEAR(f.net, net / kM2, 1e-6);
 }
 
 // The hand computation: walls 240 thick on the centre-line rectangle
