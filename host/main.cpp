@@ -180,22 +180,19 @@ void closeProject() {
   CProjectDatabase::Close();
 }
 
-// Opens the drawing file, or checks that a new one can be made there.
+// Opens the drawing file, or checks that a new one can be made there. Either
+// way the session must be able to save it at the end: a folder that takes no
+// new file or a write-protected drawing is refused before any work is done.
 bool openDrawing(const tarvel::dxf::DxfDrawingFile& file, std::unique_ptr<AcDbDatabase>& db) {
-  if (file.exists()) {
-    std::wstring message;
-    db = file.open(message);
-    if (!db) hostSays(message);
-    return db != nullptr;
-  }
-  std::string path = tarvel::toUtf8(file.path());
-  size_t slash = path.find_last_of('/');
-  std::string folder = slash == std::string::npos ? "." : (slash == 0 ? "/" : path.substr(0, slash));
-  if (access(folder.c_str(), W_OK) != 0) {
-    hostSays(L"Cannot make the drawing \"" + file.path() + L"\": its folder does not exist or cannot be written.");
+  std::wstring message;
+  if (!file.canSave(message)) {
+    hostSays(message);
     return false;
   }
-  return true;
+  if (!file.exists()) return true;
+  db = file.open(message);
+  if (!db) hostSays(message);
+  return db != nullptr;
 }
 
 int runSession(const Options& o) {
@@ -267,7 +264,9 @@ int runSession(const Options& o) {
   // A session that ran nothing changed nothing, and leaves the file alone.
   if (drawing && ran) {
     std::wstring said;
-    if (!drawing->save(acdbHostApplicationServices()->workingDatabase(), said) && code == kExitOk) code = kExitDrawing;
+    // A failed save wins over a script's malformed lines: losing the work is
+    // what the caller must hear about.
+    if (!drawing->save(acdbHostApplicationServices()->workingDatabase(), said)) code = kExitDrawing;
     hostSays(said);
   }
   acrxDynamicLinker->unloadAllModules(true);
