@@ -11,14 +11,16 @@
 // With --drawing FILE the session works on that DXF drawing: it is opened
 // when the file exists (a new drawing otherwise) and saved there at the end of
 // the run and whenever a command's guard rescues the current drawing
-// (CGUtilDb::SaveCurDb). A file that cannot be opened is left as it is and
-// the session runs nothing.
+// (CGUtilDb::SaveCurDb). A file that cannot be opened, or could not be saved
+// (write-protected, in a folder that takes no new file), is left as it is
+// and the session runs nothing.
 //
 // Exit codes: 0 a clean run; 1 a script file could not be read or held
 // malformed lines; 2 a bad command line (or an option this build refuses);
 // 3 the module failed to load; 4 the project database could not be opened;
 // 5 the drawing file could not be opened or saved; 70 the session ended by an
-// unexpected error.
+// unexpected error. A failure at the start (2 to 5) stops the session; a
+// failed save at the end wins over 1.
 #include <unistd.h>
 
 #include <cstdio>
