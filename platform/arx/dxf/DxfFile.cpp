@@ -216,7 +216,12 @@ bool DxfDrawingFile::save(AcDbDatabase* db, std::wstring& message) const {
   bool saved = false;
   try {
     removeSaveLeftovers(path_);
-    saved = saveDxfFile(db, path_, error);
+    // The rename would replace a file write-protected since it was opened.
+    std::string path, dir, base;
+    struct stat st;
+    const bool protectedNow =
+        splitTarget(path_, path, dir, base) && stat(path.c_str(), &st) == 0 && !tarvel::fileIsWritable(path, error);
+    if (!protectedNow) saved = saveDxfFile(db, path_, error);
   } catch (const std::exception& e) {
     error = tarvel::fromUtf8(e.what());
   }

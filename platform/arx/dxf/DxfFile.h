@@ -54,7 +54,8 @@ class DxfDrawingFile {
   // Leftovers of killed saves of it are removed first.
   std::unique_ptr<AcDbDatabase> open(std::wstring& message) const;
   // Saves the drawing; `message` says what happened either way. Leftovers of
-  // earlier killed saves are removed first.
+  // earlier killed saves are removed first; a file that has become
+  // write-protected is not replaced.
   bool save(AcDbDatabase* db, std::wstring& message) const;
 
  private:
