@@ -71,6 +71,12 @@ bool isSaveTemporaryOf(const std::string& name, const std::string& base) {
   return true;
 }
 
+// True (with `why`) when the path names an existing file the session may not write.
+bool writeProtected(const std::string& path, std::wstring& why) {
+  struct stat st;
+  return stat(path.c_str(), &st) == 0 && !tarvel::fileIsWritable(path, why);
+}
+
 }  // namespace
 
 int removeSaveLeftovers(const std::wstring& widePath) {
@@ -189,9 +195,8 @@ bool DxfDrawingFile::canSave(std::wstring& message) const {
   std::wstring why;
   if (!splitTarget(path_, path, dir, base)) {
     why = L"the path names a folder, not a file";
-  } else if (tarvel::folderTakesNewFiles(dir, why)) {
-    struct stat st;
-    if (stat(path.c_str(), &st) != 0 || tarvel::fileIsWritable(path, why)) return true;
+  } else if (tarvel::folderTakesNewFiles(dir, why) && !writeProtected(path, why)) {
+    return true;
   }
   message = exists() ? L"Cannot open the drawing \"" + path_ + L"\" for saving: " + why + L"; the file is left as it is."
                      : L"Cannot make the drawing \"" + path_ + L"\": " + why + L".";
@@ -218,10 +223,7 @@ bool DxfDrawingFile::save(AcDbDatabase* db, std::wstring& message) const {
     removeSaveLeftovers(path_);
     // The rename would replace a file write-protected since it was opened.
     std::string path, dir, base;
-    struct stat st;
-    const bool protectedNow =
-        splitTarget(path_, path, dir, base) && stat(path.c_str(), &st) == 0 && !tarvel::fileIsWritable(path, error);
-    if (!protectedNow) saved = saveDxfFile(db, path_, error);
+    if (!splitTarget(path_, path, dir, base) || !writeProtected(path, error)) saved = saveDxfFile(db, path_, error);
   } catch (const std::exception& e) {
     error = tarvel::fromUtf8(e.what());
   }

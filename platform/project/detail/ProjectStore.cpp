@@ -219,7 +219,7 @@ std::unique_ptr<ProjectStore> ProjectStore::openFile(const std::wstring& path) {
   if (!tarvel::folderTakesNewFiles(tarvel::folderOf(p.string()), why))
     throw StoreError(L"cannot use the project file " + describe(p) + L": " + why);
   if (exists && !tarvel::fileIsWritable(p.string(), why))
-    throw StoreError(L"the project file " + describe(p) + L" is read-only (" + why + L")");
+    throw StoreError(L"the project file " + describe(p) + L" is read-only");
   int version = 0;
   if (!empty) version = inspectExisting(p);
 
