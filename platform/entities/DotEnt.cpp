@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "entities/FieldArchive.h"
+#include "entities/Finite.h"
 
 ACRX_NO_CONS_DEFINE_MEMBERS(CKwAcDotEnt, CKwAcEntity)
 ACRX_NO_CONS_DEFINE_MEMBERS(CKwAcDotPolyEnt, CKwAcDotEnt)
@@ -16,7 +17,7 @@ CKwAcDotEnt::CKwAcDotEnt(const AcGePoint3d& insertPt) : CKwAcEntity(new OdBGDot)
 CKwAcDotEnt::~CKwAcDotEnt() = default;
 
 int CKwAcDotEnt::SetInsertPt(const AcGePoint3d& pt) {
-  if (!CanWrite()) return 0;
+  if (!tarvel::entities::allFinite(pt) || !CanWrite()) return 0;
   m_insertPt = pt;
   RecomputeGeometry();
   return 1;
@@ -26,7 +27,7 @@ AcGePoint3d CKwAcDotEnt::GetInsertPt() const { return m_insertPt; }
 
 int CKwAcDotEnt::SetVctX(const AcGeVector3d& x) {
   AcGeVector3d flat(x.x, x.y, 0.0);
-  if (flat.length() < 1e-12 || !CanWrite()) return 0;
+  if (!tarvel::entities::allFinite(flat, flat.length()) || flat.length() < 1e-12 || !CanWrite()) return 0;
   m_vctX = flat.normal();
   RecomputeGeometry();
   return 1;
@@ -159,7 +160,7 @@ int CKwAcDotPolyEnt::GetJmOrigin(AcDbPolyline& section) const {
 }
 
 int CKwAcDotPolyEnt::SetJmActual(const AcDbPolyline& section, const AcGePoint3d& origin) {
-  if (section.numVerts() < 2 || !CanWrite()) return 0;
+  if (section.numVerts() < 2 || !tarvel::entities::allFinite(origin) || !CanWrite()) return 0;
   m_insertPt = origin;
   AcDbPolyline plain, local;
   copyNoWidth(section, plain);

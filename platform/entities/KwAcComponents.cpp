@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "entities/FieldArchive.h"
+#include "entities/Finite.h"
 #include "entities/PolyTools.h"
 
 using namespace tarvel::entities;
@@ -434,7 +435,7 @@ int CKwAcOuterCom::SetPolyWidth(const AcDbPolyline& widths) {
   for (unsigned int i = 0; i < widths.numVerts(); ++i) {
     double sw = 0.0, ew = 0.0;
     widths.getWidthsAt(i, sw, ew);
-    if (sw < 0.0 || ew < 0.0) return 0;
+    if (!(sw >= 0.0) || !(ew >= 0.0) || !tarvel::entities::allFinite(sw, ew)) return 0;
   }
   if (!CanWrite()) return 0;
   for (unsigned int i = 0; i < widths.numVerts(); ++i) {
@@ -454,14 +455,14 @@ int CKwAcOuterCom::SetQuotiety(double quotiety) {
 
 int CKwAcOuterCom::SetOCVectorY(const AcGeVector3d& y) {
   AcGeVector3d flat(y.x, y.y, 0.0);
-  if (flat.length() < 1e-12 || !CanWrite()) return 0;
+  if (!tarvel::entities::allFinite(flat, flat.length()) || flat.length() < 1e-12 || !CanWrite()) return 0;
   m_ocY = flat.normal();
   return 1;
 }
 
 int CKwAcOuterCom::SetOCVectorX(const AcGeVector3d& x) {
   AcGeVector3d flat(x.x, x.y, 0.0);
-  if (flat.length() < 1e-12 || !CanWrite()) return 0;
+  if (!tarvel::entities::allFinite(flat, flat.length()) || flat.length() < 1e-12 || !CanWrite()) return 0;
   m_ocX = flat.normal();
   return 1;
 }
