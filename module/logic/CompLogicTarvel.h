@@ -167,6 +167,51 @@ class CCompLogicTarvel {
   // nothing left allocated) otherwise.
   int GetRegionsOfEnt(const AcDbObjectId& id, CArray<class AcDbRegion*>& regions);
 
-  // ==== End of building-area outlines and area quantities ============};
+  // Duplicate removal after placement.
+  //
+  // A newly placed line component that repeats one already in the drawing is
+  // erased. Its id stays in the caller's list (every consumer skips erased
+  // ids). A new component is compared only with the components near it, and
+  // only as new against old: two new ones are never compared.
+
+  // The generic removal for freely drawn line components: the operation type
+  // comes from the class of the first new id (post-cast strip 34, line
+  // component 50, outer-wall node 47, drain 37, railing 48, parapet board 43,
+  // apron 38, eaves 40, free-outline steps 45 and ramp 46, coping 44); each
+  // new id that IsLineEntRepeat finds repeating an older entity of that type
+  // is erased. The two ints do not influence it. Answers 1 in every case.
+  int RemoveRepeatLineEnts(AcDbObjectIdArray& newIds, int unused1, int unused2);
+  // 1 when some centre-line border of the new entity has a border of the other
+  // lying on it (parallel within 0.001 and on it within 1.0: the first such
+  // border decides) and both entities have exactly the same lowest bottom and
+  // highest top (GetLineEntBGRange, both ranges starting at (0, 0)).
+  int IsLineEntRepeat(CGjOp* op, const AcDbObjectId& newId, const AcDbObjectId& otherId);
+  // The lowest bottom and highest top elevation of a line component
+  // (tarvel_logic::LineEntBGRange): 1 with both written, else 0.
+  int GetLineEntBGRange(CGjOp* op, const AcDbObjectId& id, double& lowestBottom, double& highestTop);
+
+  // The per-kind checks: the new entity is erased when an entity of its class
+  // has a centre-line border overlapping one of its own (IsBordersOverlap at
+  // the new entity's width) and the same reference elevation (the first value
+  // of the kind's operation GetBG; 0 for none) within kwcommon::CompareDbl.
+  // The first such entity ends the check. A new entity that does not open as
+  // the class answers 0 and nothing is erased. Otherwise copings, parapet
+  // boards and railings answer 1; aprons answer 0 when erased, else 1.
+  int CheckYaDingRepeat(const AcDbObjectId& newId);
+  int CheckRailingBoardRepeat(const AcDbObjectId& newId);
+  int CheckRailingRepeat(const AcDbObjectId& newId);
+  int CheckSSRepeat(const AcDbObjectId& newId);
+
+  // 1 when some border of `a` overlaps some border of `b` (IsBorderOverlap,
+  // the border of `a` first).
+  int IsBordersOverlap(const CArray<CGeBorder>& a, const CArray<CGeBorder>& b, double dist);
+  // Two borders overlap when they are parallel within 0.087 (5 degrees) and
+  // - they meet along a stretch (collinear) or at two points, or
+  // - they meet at one point that lies at least `dist` from both ends of `a`,
+  // - or they do not meet, an end of one lies closer than `dist` to the other,
+  //   and their left normals are neither equal nor opposite (so exactly
+  //   parallel borders side by side never overlap through their ends).
+  int IsBorderOverlap(const CGeBorder& a, const CGeBorder& b, double dist);
+};
 
 void DeleteCompLogicTarvel();
