@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_set>
+
+#include "arx/db/AcDbDatabase.h"
 
 #include "base/arxbase/KwFunEnt.h"
 #include "base/arxbase/KwPrintf.h"
@@ -21,6 +24,19 @@ void addPoint(AcDbExtents& ext, double x, double y, bool& any) {
 }
 
 }  // namespace
+
+AcDbObjectIdArray NearOnes(const AcDbObjectId& id, const AcDbObjectIdArray& candidates, double reach) {
+  AcDbDatabase* db = KwFun::ent::GetDbFromId(id);
+  AcDbExtents ext;
+  if (!db || !db->indexedExtents(id, ext)) return candidates;
+  AcDbObjectIdArray found;
+  db->idsInExtents(ext, found, nullptr, true, reach);
+  std::unordered_set<AcDbObjectId> near(found.begin(), found.end());
+  AcDbObjectIdArray result;
+  for (int i = 0; i < candidates.length(); ++i)
+    if (near.count(candidates[i])) result.append(candidates[i]);
+  return result;
+}
 
 int LineEntBGRange(CGjOp* op, const AcDbObjectId& id, double& lowestBottom, double& highestTop,
                    const wchar_t* sourceFile) {

@@ -24,6 +24,11 @@ namespace tarvel_logic {
 int LineEntBGRange(CGjOp* op, const AcDbObjectId& id, double& lowestBottom, double& highestTop,
                    const wchar_t* sourceFile);
 
+// The ids of `candidates` (in their order) whose drawing extents meet the
+// extents of `id` grown by `reach`: the only ones that can touch it. Without
+// extents for `id` every candidate is kept.
+AcDbObjectIdArray NearOnes(const AcDbObjectId& id, const AcDbObjectIdArray& candidates, double reach);
+
 // The plan extents of borders (arcs by their whole circle's box where they
 // bulge out of the chord's box: a box that holds the arc), or of an outline.
 // False for nothing to measure.
