@@ -5,6 +5,7 @@
 #include "common/TKwAcDbOpenAcTion.h"
 #include "entities/KwEntities.h"
 #include "geometry/KwPoly.h"
+#include "operations/TarvelEntBG.h"
 
 namespace {
 
@@ -197,6 +198,103 @@ int COpBaseCubeCom::CopyFormatImp(const AcDbObjectIdArray& targets, AcDbObjectId
   for (int i = 0; i < targets.length(); ++i) CPubFunTarvel::Instance()->SetEntComId(targets[i], comId);
   return 1;
 }
+
+// --- Elevations ---------------------------------------------------------------------------
+
+namespace {
+
+// The node values of a line component as its class reads them (`getter`: top
+// or bottom), from the entity opened as its own class; 0, values as passed,
+// when it does not open as one. Either way the mode says whether the values
+// are all equal (0) or not (1, also for no values at all).
+template <class Ent>
+int LineNodeBG(const AcDbObjectId& id, int (Ent::*getter)(AcGeDoubleArray&) const, int& mode,
+               AcGeDoubleArray& values) {
+  Ent* ent = nullptr;
+  int done = 0;
+  if (acdbOpenObject(ent, id, AcDb::kForRead) == Acad::eOk) {
+    (ent->*getter)(values);
+    ent->close();
+    done = 1;
+  }
+  mode = IsAllEqual(values) ? 0 : 1;
+  return done;
+}
+
+}  // namespace
+
+// Point kinds: the point accessors.
+#define TARVEL_DEFINE_DOT_BG(NAME)                                                                \
+  int NAME::GetBG(const AcDbObjectId& id, double& value) { return GetDotEntBG(id, value); } \
+  int NAME::SetBG(const AcDbObjectId& id, double value) { return SetDotEntBG(id, value); }
+
+TARVEL_DEFINE_DOT_BG(COpBaseOuterCom)
+TARVEL_DEFINE_DOT_BG(COpBasePD)
+TARVEL_DEFINE_DOT_BG(COpBasePDEx)
+TARVEL_DEFINE_DOT_BG(COpBaseStep)
+TARVEL_DEFINE_DOT_BG(COpBaseStepEx)
+
+#undef TARVEL_DEFINE_DOT_BG
+
+// Line kinds: class, entity class, the node getter that gives the side the
+// kind reports (top for drains, aprons, outer-wall nodes and copings; bottom
+// for eaves, railings and parapet boards). Writing leaves it to the line
+// accessor to decide from the entity's record and the number of values
+// whether it stores two end values or one per vertex, so the mode is not
+// looked at.
+#define TARVEL_DEFINE_LINE_BG(NAME, ENTCLASS, NODE_GETTER)                                   \
+  int NAME::GetBG(const AcDbObjectId& id, int& mode, AcGeDoubleArray& values) {             \
+    return LineNodeBG<ENTCLASS>(id, &ENTCLASS::NODE_GETTER, mode, values);                    \
+  }                                                                                          \
+  int NAME::SetBG(const AcDbObjectId& id, int mode, const AcGeDoubleArray& values) {        \
+    return SetLineEntBG(id, values);                                                         \
+  }
+
+TARVEL_DEFINE_LINE_BG(COpBasePSG, CKwAcPSG, GetNodeDingBGArr)
+TARVEL_DEFINE_LINE_BG(COpBaseSS, CKwAcSS, GetNodeDingBGArr)
+TARVEL_DEFINE_LINE_BG(COpBaseOWN, CKwAcOuterWallNode, GetNodeDingBGArr)
+TARVEL_DEFINE_LINE_BG(COpBaseYaDing, CKwAcYaDing, GetNodeDingBGArray)
+TARVEL_DEFINE_LINE_BG(COpBaseTY, CKwAcTY, GetNodeDiBGArr)
+TARVEL_DEFINE_LINE_BG(COpBaseRailing, CKwAcRailing, GetNodeDiBGArray)
+TARVEL_DEFINE_LINE_BG(COpBaseRailingBoard, CKwAcRailingBoard, GetNodeDiBGArray)
+
+#undef TARVEL_DEFINE_LINE_BG
+
+// The decoration component is level: three points at its elevation, mode 0.
+int COpBaseYtypzs::GetBG(const AcDbObjectId& id, int& mode, AcGePoint3dArray& points) {
+  double elevation = 0.0;
+  if (!GetAreaEntBG(id, elevation)) return 0;
+  mode = 0;
+  points.removeAll();
+  for (int i = 0; i < 3; ++i) points.append(AcGePoint3d(0.0, 0.0, elevation));
+  return 1;
+}
+
+// Only the first point's z counts: the component cannot slope.
+int COpBaseYtypzs::SetBG(const AcDbObjectId& id, int mode, const AcGePoint3dArray& points) {
+  if (points.isEmpty()) return 0;
+  return SetAreaEntBG(id, points.first().z);
+}
+
+// Every kind with elevations of its own returns to the default the same way.
+#define TARVEL_DEFINE_DEFAULT_BG(NAME, ...) \
+  int NAME::SetUseDefaultBG(const AcDbObjectId& id) { return ResetEntBGMode(id); }
+
+TARVEL_DEFINE_DEFAULT_BG(COpBaseOuterCom)
+TARVEL_DEFINE_DEFAULT_BG(COpBasePD)
+TARVEL_DEFINE_DEFAULT_BG(COpBasePDEx)
+TARVEL_DEFINE_DEFAULT_BG(COpBaseStep)
+TARVEL_DEFINE_DEFAULT_BG(COpBaseStepEx)
+TARVEL_DEFINE_DEFAULT_BG(COpBasePSG)
+TARVEL_DEFINE_DEFAULT_BG(COpBaseSS)
+TARVEL_DEFINE_DEFAULT_BG(COpBaseOWN)
+TARVEL_DEFINE_DEFAULT_BG(COpBaseYaDing)
+TARVEL_DEFINE_DEFAULT_BG(COpBaseTY)
+TARVEL_DEFINE_DEFAULT_BG(COpBaseRailing)
+TARVEL_DEFINE_DEFAULT_BG(COpBaseRailingBoard)
+TARVEL_DEFINE_DEFAULT_BG(COpBaseYtypzs)
+
+#undef TARVEL_DEFINE_DEFAULT_BG
 
 // --- Registration -----------------------------------------------------------------------
 
