@@ -1,7 +1,6 @@
 // Duplicate removal after placement: the generic line-component check and the
 // per-kind checks of copings, parapet boards, railings and aprons.
 #include <cmath>
-#include <unordered_set>
 
 #include "arx/db/AcDbDatabase.h"
 #include "base/arxbase/KwFunEnt.h"
@@ -24,22 +23,6 @@ const wchar_t* const kSourceFile = L"CompLogicTarvel";
 constexpr double kParallelTol = 0.001;  // generic check: directions
 constexpr double kOverlapAngleTol = 0.087;  // per-kind check: about 5 degrees
 constexpr double kOnTol = 1.0;
-
-// The ids of `older` (in their order) whose drawing extents meet the new
-// entity's extents grown by `reach`: only these can repeat it. Without
-// extents for the new entity every older id is a candidate.
-AcDbObjectIdArray NearOnes(const AcDbObjectId& newId, const AcDbObjectIdArray& older, double reach) {
-  AcDbDatabase* db = KwFun::ent::GetDbFromId(newId);
-  AcDbExtents ext;
-  if (!db || !db->indexedExtents(newId, ext)) return older;
-  AcDbObjectIdArray found;
-  db->idsInExtents(ext, found, nullptr, true, reach);
-  std::unordered_set<AcDbObjectId> near(found.begin(), found.end());
-  AcDbObjectIdArray result;
-  for (int i = 0; i < older.length(); ++i)
-    if (near.count(older[i])) result.append(older[i]);
-  return result;
-}
 
 // The operation type of the generic check, by the class of an entity, in the
 // order the classes are tested; 0 for a class outside the list.
@@ -92,7 +75,7 @@ int RunKindCheck(CCompLogicTarvel& logic, int opType, int resultWhenErased, cons
   CArray<CGeBorder> newBorders;
   CGeLineOpr::CreateBorder(newId, newBorders);
 
-  const AcDbObjectIdArray near = NearOnes(newId, all, std::max(width, kOnTol) + kOnTol);
+  const AcDbObjectIdArray near = tarvel_logic::NearOnes(newId, all, std::max(width, kOnTol) + kOnTol);
   for (int i = 0; i < near.length(); ++i) {
     if (near[i] == newId) continue;
     CArray<CGeBorder> borders;
@@ -118,7 +101,7 @@ int CCompLogicTarvel::RemoveRepeatLineEnts(AcDbObjectIdArray& newIds, int /*unus
   KwFun::ent::RemoveObjIdArray(older, newIds);
 
   for (int i = 0; i < newIds.length(); ++i) {
-    const AcDbObjectIdArray near = NearOnes(newIds[i], older, kOnTol);
+    const AcDbObjectIdArray near = tarvel_logic::NearOnes(newIds[i], older, kOnTol);
     for (int j = 0; j < near.length(); ++j) {
       if (!IsLineEntRepeat(op, newIds[i], near[j])) continue;
       // Later matches would change nothing: the new one is gone.

@@ -20,7 +20,10 @@
 // - Nothing is thrown by the members themselves.
 #include "arx/db/AcDbObjectId.h"
 #include "arx/db/AcDbPolyline.h"
+#include <map>
+
 #include "arx/ge/AcGe.h"
+#include "common/SGDInfo.h"
 #include "geometry/GeBorder.h"
 #include "mfc/Containers.h"
 #include "mfc/afx.h"
@@ -166,6 +169,52 @@ class CCompLogicTarvel {
   // deletes them): 1 when at least one was made; 0 with nothing appended (and
   // nothing left allocated) otherwise.
   int GetRegionsOfEnt(const AcDbObjectId& id, CArray<class AcDbRegion*>& regions);
+
+  // Construction segments.
+  //
+  // Construction segments (CKwAcSGD, kind 23, component type 818, layer of
+  // the component's type, "KW_施工段"). A segment's category is its
+  // component's attribute "SGDLB".
+
+  // A segment on the outline for the component: needless vertices are dropped
+  // (within 1.0) and self-intersections resolved on the caller's polyline
+  // first. An outline within 1.0 of a point, a component the class refuses or
+  // a drawing that refuses the entity ("\n创建施工段失败！"): -5001 and nothing
+  // made (no layer left that the call made). 5100 with `newId`.
+  int CreateSGD(int comId, AcDbPolyline& outline, AcDbObjectId& newId);
+  // From vertices and bulges of equal count (else -5001), closed.
+  int CreateSGD(int comId, const AcGePoint3dArray& points, const AcArray<double>& bulges, AcDbObjectId& newId);
+  // On the outline of an area.
+  int CreateSGD(int comId, const class CGeArea& area, AcDbObjectId& newId);
+  // On a copy of a curve's outline (the curve stays as it is).
+  int CreateSGD(int comId, const AcDbObjectId& curveId, AcDbObjectId& newId);
+  // A segment of the current component on the corner points (straight
+  // edges). `newId` is set only on 5100.
+  int Comp_DrawSGD(AcGePoint3dArray& points, AcDbObjectId& newId);
+  // A new segment repeats an older one when an older segment lies in its
+  // boundary shrunk by 5 (the boundary itself when it cannot shrink) and has
+  // the same category (case-sensitive). 1 when it repeated and was erased,
+  // else 0.
+  int CheckSGDRepeat(const AcDbObjectId& newId);
+  // The same for several new segments, never compared with each other: the
+  // ones that do not repeat are appended to `kept` (untouched when there are
+  // no new ids), the others erased.
+  void RemoveRepeatSGDs(const AcDbObjectIdArray& newIds, AcDbObjectIdArray& kept);
+  // Writes each segment's order, in the map's key order.
+  void Comp_SetSGDOrder(const std::map<AcDbObjectId, int>& orders);
+  // Records each component's chosen items of its type (one membership row per
+  // item) for the segment. Nothing is recorded for a segment without a
+  // component id, and a component without one is skipped.
+  void Comp_AssignComsToSGDByChoice(const AcDbObjectIdArray& comIds, const AcDbObjectId& segmentId,
+                                    const SGDInfoMap& choice);
+  // Assigns whole component types by the project's category rules: a
+  // component whose type's whole-type rule names the segment's category is
+  // recorded (item 9999); one whose rule names another category fails, as
+  // does a component without a component id (and every one when the segment
+  // has none); a type without a rule row is left out of both. Reports in a
+  // message box ("指定分区", warning icon): "构件指定分区成功！", or
+  // "以下构件指定失败:\n" and each failed type once as "[name]\n".
+  void Comp_AssignComsToSGD(const AcDbObjectIdArray& comIds, const AcDbObjectId& segmentId);
 
   // Duplicate removal after placement.
   //

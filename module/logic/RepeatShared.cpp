@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_set>
+
+#include "arx/db/AcDbDatabase.h"
 
 #include "base/arxbase/KwFunEnt.h"
 #include "base/arxbase/KwPrintf.h"
@@ -21,6 +24,19 @@ void addPoint(AcDbExtents& ext, double x, double y, bool& any) {
 }
 
 }  // namespace
+
+AcDbObjectIdArray NearOnes(const AcDbObjectId& id, const AcDbObjectIdArray& candidates, double reach) {
+  AcDbDatabase* db = KwFun::ent::GetDbFromId(id);
+  AcDbExtents ext;
+  if (!db || !db->indexedExtents(id, ext)) return candidates;
+  AcDbObjectIdArray found;
+  db->idsInExtents(ext, found, nullptr, true, reach);
+  std::unordered_set<AcDbObjectId> near(found.begin(), found.end());
+  AcDbObjectIdArray result;
+  for (int i = 0; i < candidates.length(); ++i)
+    if (near.count(candidates[i])) result.append(candidates[i]);
+  return result;
+}
 
 int LineEntBGRange(CGjOp* op, const AcDbObjectId& id, double& lowestBottom, double& highestTop,
                    const wchar_t* sourceFile) {
@@ -58,11 +74,18 @@ bool BordersExtents(const CArray<CGeBorder>& borders, AcDbExtents& ext) {
     const AcGePoint3d p = b.GetPointBegin(), q = b.GetPointEnd();
     addPoint(ext, p.x, p.y, any);
     addPoint(ext, q.x, q.y, any);
-    if (b.IsArc()) {
-      const AcGePoint3d c = b.GetCenter();
-      const double r = b.GetRadius();
-      addPoint(ext, c.x - r, c.y - r, any);
-      addPoint(ext, c.x + r, c.y + r, any);
+    if (!b.IsArc()) continue;
+    // The arc's extreme points on the axes that it passes.
+    const AcGePoint3d c = b.GetCenter();
+    const double r = b.GetRadius();
+    const double sweep = 4.0 * std::atan(b.GetBulge());
+    const double start = std::atan2(p.y - c.y, p.x - c.x);
+    for (int k = 0; k < 4; ++k) {
+      const double at = k * M_PI / 2.0;
+      double turn = sweep >= 0.0 ? at - start : start - at;
+      turn = std::fmod(turn, 2.0 * M_PI);
+      if (turn < 0.0) turn += 2.0 * M_PI;
+      if (turn <= std::fabs(sweep)) addPoint(ext, c.x + r * std::cos(at), c.y + r * std::sin(at), any);
     }
   }
   return any;
@@ -87,6 +110,11 @@ bool OutlineExtents(const AcDbPolyline& outline, AcDbExtents& ext) {
 bool ExtentsMeet(const AcDbExtents& a, const AcDbExtents& b, double tol) {
   const AcGePoint3d amin = a.minPoint(), amax = a.maxPoint(), bmin = b.minPoint(), bmax = b.maxPoint();
   return amin.x - tol <= bmax.x && bmin.x <= amax.x + tol && amin.y - tol <= bmax.y && bmin.y <= amax.y + tol;
+}
+
+bool ExtentsHold(const AcDbExtents& outer, const AcDbExtents& inner, double tol) {
+  const AcGePoint3d omin = outer.minPoint(), omax = outer.maxPoint(), imin = inner.minPoint(), imax = inner.maxPoint();
+  return imin.x >= omin.x - tol && imax.x <= omax.x + tol && imin.y >= omin.y - tol && imax.y <= omax.y + tol;
 }
 
 }  // namespace tarvel_logic

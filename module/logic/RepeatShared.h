@@ -24,12 +24,19 @@ namespace tarvel_logic {
 int LineEntBGRange(CGjOp* op, const AcDbObjectId& id, double& lowestBottom, double& highestTop,
                    const wchar_t* sourceFile);
 
-// The plan extents of borders (arcs by their whole circle's box where they
-// bulge out of the chord's box: a box that holds the arc), or of an outline.
-// False for nothing to measure.
+// The ids of `candidates` (in their order) whose drawing extents meet the
+// extents of `id` grown by `reach`: the only ones that can touch it. Without
+// extents for `id` every candidate is kept.
+AcDbObjectIdArray NearOnes(const AcDbObjectId& id, const AcDbObjectIdArray& candidates, double reach);
+
+// The plan extents of borders (arcs exactly: their ends and the extreme
+// points of their circle that they pass), or of an outline. False for nothing
+// to measure.
 bool BordersExtents(const CArray<CGeBorder>& borders, AcDbExtents& ext);
 bool OutlineExtents(const AcDbPolyline& outline, AcDbExtents& ext);
 // Whether two plan boxes meet when the first is grown by `tol`.
 bool ExtentsMeet(const AcDbExtents& a, const AcDbExtents& b, double tol);
+// Whether the plan box `inner` lies in `outer` grown by `tol`.
+bool ExtentsHold(const AcDbExtents& outer, const AcDbExtents& inner, double tol);
 
 }  // namespace tarvel_logic

@@ -12,6 +12,7 @@
 #include "arx/ed/AcEdCommandStack.h"
 #include "arx/ed/acedads.h"
 #include "entities/KwEntities.h"
+#include "project/ComponentsContainer.h"
 #include "siblings/AxisExport.h"
 #include "siblings/WallExport.h"
 #include "siblings/detail/DbUtil.h"
@@ -311,6 +312,12 @@ void cmdList() {
       }
       if (kw->GetComId() >= 0) detail += L" component " + std::to_wstring(kw->GetComId());
       if (const CKwAcLiangZZ* beam = CKwAcLiangZZ::cast(e)) detail += L" spans " + std::to_wstring(beam->GetKuaCount());
+      if (const CKwAcSGD* segment = CKwAcSGD::cast(e)) {
+        CString category;
+        CComponentsContainer::GetComAttribute(segment->GetComId(), L"SGDLB", category);
+        detail += L" category " + std::wstring(category.GetString()) + L" order " +
+                  std::to_wstring(segment->GetOrder_SGD());
+      }
       if (const CKwAcMtjc* raft = CKwAcMtjc::cast(e)) {
         AcDbObjectIdArray pits;
         raft->GetJK(pits);

@@ -36,7 +36,10 @@ const std::vector<int> kOpOrder = {33, 91, 34, 35, 36, 37, 38, 39, 40, 41, 49,
 // The registered commands and the body each one reaches, in registration order.
 struct CommandCase {
   const wchar_t* name;
-  const wchar_t* reaches;  // text the body prints, or "" for the test command
+  // What the body prints: the operation name ("Cmd_...") that a body still to
+  // be built reports, the first prompt of a built body, or "" for the test
+  // command.
+  const wchar_t* reaches;
 };
 const CommandCase kCommands[] = {
     {L"KW_LX_DRAWFREE", L"Cmd_DrawLineComFree(0)"},
@@ -96,7 +99,7 @@ const CommandCase kCommands[] = {
     {L"KW_LX_TJ_DRAWFREE", L"Cmd_DrawLineComFree(0)"},
     {L"KW_LX_PD_DRAWFREE", L"Cmd_DrawLineComFree(0)"},
     {L"KW_LX_SGD_DRAW_FREE", L"Cmd_DrawSGDFree"},
-    {L"KW_LX_SGD_DRAW_RECT", L"Cmd_DrawSGDRect"},
+    {L"KW_LX_SGD_DRAW_RECT", L"请输入第一点:"},
     {L"KW_LX_SGD_DRAW_ASHJD", L"Cmd_AutoBuildSGD"},
     {L"KW_LX_SGD_SGSX", L"Cmd_ShowSGDOrder"},
     {L"KW_LX_SGD_ZDFQ", L"Cmd_AssignSGDZone"},
@@ -312,7 +315,8 @@ TEST_F(ModuleShell, EveryCommandReachesItsOperation) {
     EXPECT_EQ(tarvel::runCommand(c.name), tarvel::CommandRun::Done) << tarvel::toUtf8(c.name);
     std::wstring text = tarvel::transcript().text();
     if (*c.reaches) {
-      std::wstring expected = std::wstring(L"CCmdsTarvel::") + c.reaches;
+      const bool toBeBuilt = std::wstring(c.reaches).rfind(L"Cmd_", 0) == 0;
+      std::wstring expected = toBeBuilt ? std::wstring(L"CCmdsTarvel::") + c.reaches : std::wstring(c.reaches);
       EXPECT_EQ(tarvel::transcript().count(expected), 1u) << tarvel::toUtf8(c.name) << ": " << tarvel::toUtf8(text);
     } else {
       EXPECT_EQ(tarvel::transcript().count(L"test1"), 3u) << tarvel::toUtf8(text);
