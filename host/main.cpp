@@ -39,6 +39,7 @@
 #include "arx/ed/CommandLoop.h"
 #include "arx/rx/AcRxDynamicLinker.h"
 #include "base/arxbase/GUtilDb.h"
+#include "kernel/transport/PropertyView.h"
 #include "siblings/ModelCommands.h"
 #include "mfc/io/HostIO.h"
 #include "project/ProjectDatabase.h"
@@ -244,6 +245,7 @@ int runSession(const Options& o) {
   }
   tarvel::registerHostDirectives();
   RegisterModelHostCommands();
+  RegisterKernelHostCommands();
 
   std::wstring module = o.module;
 #ifdef TARVEL_MODULE_PATH
@@ -271,6 +273,7 @@ int runSession(const Options& o) {
     hostSays(said);
   }
   acrxDynamicLinker->unloadAllModules(true);
+  UnregisterKernelHostCommands();
   UnregisterModelHostCommands();
   closeProject();
   CGUtilDb::SetSaver(nullptr);
