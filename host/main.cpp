@@ -41,6 +41,7 @@
 #include "arx/ed/CommandLoop.h"
 #include "arx/rx/AcRxDynamicLinker.h"
 #include "base/arxbase/GUtilDb.h"
+#include "kernel/transport/PropertyView.h"
 #include "siblings/ModelCommands.h"
 #include "mfc/io/HostIO.h"
 #include "project/ProjectDatabase.h"
@@ -243,6 +244,7 @@ int runSession(const Options& o) {
   }
   tarvel::registerHostDirectives();
   RegisterModelHostCommands();
+  RegisterKernelHostCommands();
 
   std::wstring module = o.module;
 #ifdef TARVEL_MODULE_PATH
@@ -272,6 +274,7 @@ int runSession(const Options& o) {
     hostSays(said);
   }
   acrxDynamicLinker->unloadAllModules(true);
+  UnregisterKernelHostCommands();
   UnregisterModelHostCommands();
   closeProject();
   CGUtilDb::SetSaver(nullptr);

@@ -182,6 +182,7 @@ TEST_F(OldElevation, KindsWithoutOldElevationsImportNothing) {
       {"decoration", [] { return COpBaseYtypzs::Instance(); }, &CKwAcYtypzs::desc, 815},
       {"coping", [] { return COpBaseYaDing::Instance(); }, &CKwAcYaDing::desc, 813},
       {"parapet board", [] { return COpBaseRailingBoard::Instance(); }, &CKwAcRailingBoard::desc, 814},
+      {"drain (the framework's import)", [] { return COpBasePSG::Instance(); }, &CKwAcPSG::desc, 808},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -130,40 +130,45 @@ struct SizeCase {
   short comType;
   int answer;
   const wchar_t* size;  // with the entity's elevation at 1234.5; null: nothing written
+  const wchar_t* displayName;  // GetGjNameByComId with nameOnly 0
 };
 
 const SizeCase kSizeCases[] = {
-    {"projecting component", [] { return COpBaseOuterCom::Instance(); }, &CKwAcOuterCom::desc, 801, 1, L"0.8; 1234.5"},
-    {"ramp", [] { return COpBasePD::Instance(); }, &CKwAcPD::desc, 807, 1, L"1234.5"},
-    {"free-outline ramp", [] { return COpBasePDEx::Instance(); }, &CKwAcPDEx::desc, 817, 1, L"1234.5"},
-    {"steps", [] { return COpBaseStep::Instance(); }, &CKwAcStep::desc, 806, 1, L"1234.5"},
-    {"free-outline steps", [] { return COpBaseStepEx::Instance(); }, &CKwAcStepEx::desc, 816, 1, L"1234.5"},
-    {"drain", [] { return COpBasePSG::Instance(); }, &CKwAcPSG::desc, 808, 1, L"1234.5"},
-    {"apron", [] { return COpBaseSS::Instance(); }, &CKwAcSS::desc, 804, 1, L"1234.5"},
-    {"eaves", [] { return COpBaseTY::Instance(); }, &CKwAcTY::desc, 805, 1, L"1234.5"},
-    {"outer-wall node", [] { return COpBaseOWN::Instance(); }, &CKwAcOuterWallNode::desc, 811, 1, L"1234.5"},
-    {"railing", [] { return COpBaseRailing::Instance(); }, &CKwAcRailing::desc, 803, 1, L"1234.5"},
-    {"coping", [] { return COpBaseYaDing::Instance(); }, &CKwAcYaDing::desc, 813, 1, L"1234.5"},
-    {"parapet board", [] { return COpBaseRailingBoard::Instance(); }, &CKwAcRailingBoard::desc, 814, 1, L"1234.5"},
-    {"decoration", [] { return COpBaseYtypzs::Instance(); }, &CKwAcYtypzs::desc, 815, 1, L"120;1234.5"},
-    {"post-cast strip", [] { return COpBaseHJD::Instance(); }, &CKwAcHJD::desc, 809, 1, L"800"},
-    {"pit", [] { return COpBasePitOfWell::Instance(); }, &CKwAcPitOfWell::desc, 510, 1, L"1500*1500"},
-    {"building area", [] { return COpBaseBuildArea::Instance(); }, &CKwAcBuildArea::desc, 812, 0, nullptr},
-    {"segment", [] { return COpBaseSGD::Instance(); }, &CKwAcSGD::desc, 818, 0, nullptr},
-    {"light well", [] { return COpBaseWell::Instance(); }, &CKwAcWell::desc, 810, 0, nullptr},
-    {"point", [] { return COpBasePointCom::Instance(); }, &CKwAcPointCom::desc, 901, 0, nullptr},
-    {"line", [] { return COpBaseLineCom::Instance(); }, &CKwAcLineCom::desc, 902, 0, nullptr},
-    {"area", [] { return COpBaseAreaCom::Instance(); }, &CKwAcAreaCom::desc, 903, 0, nullptr},
-    {"cube", [] { return COpBaseCubeCom::Instance(); }, &CKwAcCubeCom::desc, 904, 0, nullptr},
+    {"projecting component", [] { return COpBaseOuterCom::Instance(); }, &CKwAcOuterCom::desc, 801, 1, L"0.8; 1234.5", L"YT1(0.8)"},
+    {"ramp", [] { return COpBasePD::Instance(); }, &CKwAcPD::desc, 807, 1, L"1234.5", L"PD1"},
+    {"free-outline ramp", [] { return COpBasePDEx::Instance(); }, &CKwAcPDEx::desc, 817, 1, L"1234.5", L"ZYPD1"},
+    {"steps", [] { return COpBaseStep::Instance(); }, &CKwAcStep::desc, 806, 1, L"1234.5", L"TAIJ1"},
+    {"free-outline steps", [] { return COpBaseStepEx::Instance(); }, &CKwAcStepEx::desc, 816, 1, L"1234.5", L"ZYTAIJ1"},
+    {"drain", [] { return COpBasePSG::Instance(); }, &CKwAcPSG::desc, 808, 1, L"1234.5", L"PSG1"},
+    {"apron", [] { return COpBaseSS::Instance(); }, &CKwAcSS::desc, 804, 1, L"1234.5", L"SS1"},
+    {"eaves", [] { return COpBaseTY::Instance(); }, &CKwAcTY::desc, 805, 1, L"1234.5", L"TY1"},
+    {"outer-wall node", [] { return COpBaseOWN::Instance(); }, &CKwAcOuterWallNode::desc, 811, 1, L"1234.5", L"WQJD1"},
+    {"railing", [] { return COpBaseRailing::Instance(); }, &CKwAcRailing::desc, 803, 1, L"1234.5", L"LG1"},
+    {"coping", [] { return COpBaseYaDing::Instance(); }, &CKwAcYaDing::desc, 813, 1, L"1234.5", L"YD1"},
+    {"parapet board", [] { return COpBaseRailingBoard::Instance(); }, &CKwAcRailingBoard::desc, 814, 1, L"1234.5", L"LB1"},
+    {"decoration", [] { return COpBaseYtypzs::Instance(); }, &CKwAcYtypzs::desc, 815, 1, L"120;1234.5", L"YTYPZS1"},
+    {"post-cast strip", [] { return COpBaseHJD::Instance(); }, &CKwAcHJD::desc, 809, 1, L"800", L"HJD1"},
+    {"pit", [] { return COpBasePitOfWell::Instance(); }, &CKwAcPitOfWell::desc, 510, 1, L"1500*1500", L"JK1"},
+    {"building area", [] { return COpBaseBuildArea::Instance(); }, &CKwAcBuildArea::desc, 812, 0, nullptr, L"JZMJ1"},
+    {"segment", [] { return COpBaseSGD::Instance(); }, &CKwAcSGD::desc, 818, 0, nullptr, L"SGD1"},
+    {"light well", [] { return COpBaseWell::Instance(); }, &CKwAcWell::desc, 810, 0, nullptr, L"TJ"},
+    {"point", [] { return COpBasePointCom::Instance(); }, &CKwAcPointCom::desc, 901, 0, nullptr, L"DGJ1"},
+    {"line", [] { return COpBaseLineCom::Instance(); }, &CKwAcLineCom::desc, 902, 0, nullptr, L"XGJ1"},
+    {"area", [] { return COpBaseAreaCom::Instance(); }, &CKwAcAreaCom::desc, 903, 0, nullptr, L"MGJ1"},
+    {"cube", [] { return COpBaseCubeCom::Instance(); }, &CKwAcCubeCom::desc, 904, 0, nullptr, L"TGJ1"},
 };
 
-TEST_F(OpTexts, SizeTextsInTheirFormatsPerKind) {
+TEST_F(OpTexts, SizeTextsAndNamesInTheirFormatsPerKind) {
   for (const SizeCase& c : kSizeCases) {
     SCOPED_TRACE(c.name);
     AcDbObjectId id = makeAt1234(c.desc, c.comType);
     CString text = L"kept";
     EXPECT_EQ(c.op()->GetSizeInfoImp(id, text), c.answer);
     EXPECT_EQ(text, CString(c.size ? c.size : L"kept"));
+    int comId = testsupport::comOfType(c.comType);
+    CString name;
+    EXPECT_EQ(c.op()->GetGjNameByComId(id, comId, 0, name), 1);
+    EXPECT_EQ(name, CString(c.displayName));
   }
 }
 
