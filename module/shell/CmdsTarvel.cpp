@@ -3,7 +3,10 @@
 #include "arx/acutads.h"
 #include "base/arxbase/KwFunCad.h"
 #include "common/ModuleSingleton.h"
+#include "common/ResourceHandleGuard.h"
 #include "mfc/afx.h"
+#include "mfc/dialogs/MessageBox.h"
+#include "ui/DlgConfigSGD_LB.h"
 
 namespace {
 // Bodies that are not built yet say so on the command line, naming the
@@ -71,7 +74,15 @@ void CCmdsTarvel::Cmd_DrawSGDRect() { ReportNotAvailable(L"Cmd_DrawSGDRect"); }
 void CCmdsTarvel::Cmd_AutoBuildSGD() { ReportNotAvailable(L"Cmd_AutoBuildSGD"); }
 void CCmdsTarvel::Cmd_ShowSGDOrder() { ReportNotAvailable(L"Cmd_ShowSGDOrder"); }
 void CCmdsTarvel::Cmd_AssignSGDZone() { ReportNotAvailable(L"Cmd_AssignSGDZone"); }
-void CCmdsTarvel::Cmd_SetSGDCategory() { ReportNotAvailable(L"Cmd_SetSGDCategory"); }
+void CCmdsTarvel::Cmd_SetSGDCategory() {
+  INT_PTR answer = IDCANCEL;
+  {
+    CResourceHandleGuard resources;
+    CDlgConfigSGD_LB dlg;
+    answer = dlg.DoModal();
+  }
+  if (answer == IDOK) AfxMessageBox(L"设置成功", MB_OK);
+}
 int CCmdsTarvel::IsMultiStoreyFloor() {
   ReportNotAvailable(L"IsMultiStoreyFloor");
   return 0;
