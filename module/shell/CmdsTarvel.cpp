@@ -7,6 +7,7 @@
 #include "arx/db/AcDbDatabase.h"
 #include "base/arxbase/KwFunCad.h"
 #include "common/ModuleSingleton.h"
+#include "common/ResourceHandleGuard.h"
 #include "interaction/CADInterCmnTarvel.h"
 #include "kernel/check/CorrectByAxis.h"
 #include "logic/CompLogicTarvel.h"
@@ -16,6 +17,7 @@
 #include "project/AccessProject.h"
 #include "project/FloorCC.h"
 #include "project/VxComponentManager.h"
+#include "ui/DlgConfigSGD_LB.h"
 
 namespace {
 // Bodies that are not built yet say so on the command line, naming the
@@ -105,7 +107,15 @@ void CCmdsTarvel::Cmd_DrawSGDRect() {
 void CCmdsTarvel::Cmd_AutoBuildSGD() { ReportNotAvailable(L"Cmd_AutoBuildSGD"); }
 void CCmdsTarvel::Cmd_ShowSGDOrder() { ReportNotAvailable(L"Cmd_ShowSGDOrder"); }
 void CCmdsTarvel::Cmd_AssignSGDZone() { ReportNotAvailable(L"Cmd_AssignSGDZone"); }
-void CCmdsTarvel::Cmd_SetSGDCategory() { ReportNotAvailable(L"Cmd_SetSGDCategory"); }
+void CCmdsTarvel::Cmd_SetSGDCategory() {
+  INT_PTR answer = IDCANCEL;
+  {
+    CResourceHandleGuard resources;
+    CDlgConfigSGD_LB dlg;
+    answer = dlg.DoModal();
+  }
+  if (answer == IDOK) AfxMessageBox(L"设置成功", MB_OK);
+}
 int CCmdsTarvel::IsMultiStoreyFloor() {
   CAccessProject_FloorTable floors;
   CUIntArray floorIds;
