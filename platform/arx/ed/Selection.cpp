@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cwctype>
 #include <sstream>
+#include <unordered_map>
 #include <vector>
 
 #include "arx/db/AcDbSymbolTable.h"
@@ -140,7 +141,15 @@ AcDbObjectId SelectionQuery::last(int* refused) const {
 void SelectionQuery::all(bool shownOnly, AcDbObjectIdArray& ids) const {
   AcDbObjectIdArray ms;
   workingDb()->modelSpaceIds(ms);
+  // Entities of a class the filter's entity type rules out are not opened.
+  std::unordered_map<const AcRxClass*, bool> classMayPass;
   for (const AcDbObjectId& id : ms) {
+    if (rules_.filter) {
+      const AcRxClass* cls = id.objectClass();
+      auto it = classMayPass.find(cls);
+      if (it == classMayPass.end()) it = classMayPass.emplace(cls, rules_.filter->mayAcceptClass(cls)).first;
+      if (!it->second) continue;
+    }
     if (shownOnly) {
       AcDbEntity* ent = nullptr;
       if (acdbOpenAcDbEntity(ent, id, AcDb::kForRead) != Acad::eOk) continue;
