@@ -4,9 +4,9 @@
 #include <cmath>
 #include <cwctype>
 #include <sstream>
-#include <unordered_map>
 #include <vector>
 
+#include "arx/db/AcDbOrderedQueries.h"
 #include "arx/db/AcDbSymbolTable.h"
 #include "arx/ed/EntityHit.h"
 #include "arx/ed/PromptAsking.h"
@@ -140,16 +140,20 @@ AcDbObjectId SelectionQuery::last(int* refused) const {
 
 void SelectionQuery::all(bool shownOnly, AcDbObjectIdArray& ids) const {
   AcDbObjectIdArray ms;
-  workingDb()->modelSpaceIds(ms);
-  // Entities of a class the filter's entity type rules out are not opened.
-  std::unordered_map<const AcRxClass*, bool> classMayPass;
-  for (const AcDbObjectId& id : ms) {
-    if (rules_.filter) {
-      const AcRxClass* cls = id.objectClass();
-      auto it = classMayPass.find(cls);
-      if (it == classMayPass.end()) it = classMayPass.emplace(cls, rules_.filter->mayAcceptClass(cls)).first;
-      if (!it->second) continue;
+  if (rules_.filter && rules_.filter->requiresEntityType()) {
+    // Only entities of the classes the entity type takes can pass: the
+    // database's class lists give them, in model-space order, unopened.
+    std::vector<const AcRxClass*> classes;
+    AcRxDictionary* dict = acrxClassDictionary;
+    for (const std::wstring& key : dict->keys()) {
+      const AcRxClass* cls = AcRxClass::cast(dict->at(key.c_str()));
+      if (cls && cls->isDerivedFrom(AcDbEntity::desc()) && rules_.filter->mayAcceptClass(cls)) classes.push_back(cls);
     }
+    tarvel_db::idsOfClasses(workingDb(), classes, false, ms);
+  } else {
+    workingDb()->modelSpaceIds(ms);
+  }
+  for (const AcDbObjectId& id : ms) {
     if (shownOnly) {
       AcDbEntity* ent = nullptr;
       if (acdbOpenAcDbEntity(ent, id, AcDb::kForRead) != Acad::eOk) continue;

@@ -57,6 +57,9 @@ class SelectionFilter {
   // match. True otherwise, so callers may skip opening entities of a class
   // for which this is false and still select exactly what accepts takes.
   bool mayAcceptClass(const AcRxClass* cls) const;
+  // Whether the chain requires an entity type that way, so that only the
+  // classes mayAcceptClass lets through can have entities that pass.
+  bool requiresEntityType() const;
 
   struct Node;
 
