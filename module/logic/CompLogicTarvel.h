@@ -94,8 +94,7 @@ class CCompLogicTarvel {
   template <class T>
   int CreateComEntAtPoint(AcDbObjectId& newId, const int& comId, const AcGePoint3d& insertPt);
 
-  // ==== Building-area outlines and area quantities ==========================
-  // (members added by the building-area work; declarations only in this block)
+  // --- Building-area outlines and area quantities -----------------------------
   //
   // Building areas (CKwAcBuildArea, kind 1, component type 812, layer
   // "KW_建筑面积"). Those generated from the outer-wall outline carry the
@@ -171,8 +170,7 @@ class CCompLogicTarvel {
   // nothing left allocated) otherwise.
   int GetRegionsOfEnt(const AcDbObjectId& id, CArray<class AcDbRegion*>& regions);
 
-  // ==== End of building-area outlines and area quantities ===================
-  // ==== Construction segments ===============================================
+  // Construction segments.
   //
   // Construction segments (CKwAcSGD, kind 23, component type 818, layer of
   // the component's type, "KW_施工段"). A segment's category is its
@@ -218,9 +216,7 @@ class CCompLogicTarvel {
   // "以下构件指定失败:\n" and each failed type once as "[name]\n".
   void Comp_AssignComsToSGD(const AcDbObjectIdArray& comIds, const AcDbObjectId& segmentId);
 
-  // ==== End of construction segments ========================================
-
-  // ==== Duplicate removal after placement ===================================
+  // Duplicate removal after placement.
   //
   // A newly placed line component that repeats one already in the drawing is
   // erased. Its id stays in the caller's list (every consumer skips erased
@@ -265,8 +261,6 @@ class CCompLogicTarvel {
   //   and their left normals are neither equal nor opposite (so exactly
   //   parallel borders side by side never overlap through their ends).
   int IsBorderOverlap(const CGeBorder& a, const CGeBorder& b, double dist);
-
-  // ==== End of duplicate removal after placement ============================
 };
 
 void DeleteCompLogicTarvel();

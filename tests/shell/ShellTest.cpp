@@ -269,7 +269,9 @@ TEST_F(ModuleShell, UnloadRemovesEverythingItRegistered) {
   CRegisterForCmd::GetAllSingleForCmd(forCmd);
   for (CGjOp* op : forCmd) {
     int id = -100;
-    if (CRegistOpSingle::GetOpType(op, id)) EXPECT_LT(id, 33);
+    if (CRegistOpSingle::GetOpType(op, id)) {
+      EXPECT_LT(id, 33);
+    }
   }
   EXPECT_EQ(CDataTransportManager::Instance()->GetCommand(8), nullptr);
   EXPECT_EQ(CDataTransportManager::Instance()->GetTreeProps(8), nullptr);
