@@ -135,12 +135,28 @@ void AcDbDatabaseImpl::listClasses(Want want, AcDbObjectIdArray& ids) {
     for (AcDbStub* stub : lists[0]->stubs) *out++ = AcDbObjectId(stub);
     return;
   }
-  // Several lists: merged in model-space order.
+  // Several lists, each in model-space order: merged pairwise, neighbours
+  // first, until one run is left.
   std::vector<std::pair<size_t, AcDbStub*>> all;
   all.reserve(total);
-  for (const ClassList* list : lists)
+  std::vector<size_t> runs{0};  // where each run starts; the last entry is the end
+  for (const ClassList* list : lists) {
     for (size_t k = 0; k < list->seqs.size(); ++k) all.emplace_back(list->seqs[k], list->stubs[k]);
-  std::sort(all.begin(), all.end());
+    runs.push_back(all.size());
+  }
+  while (runs.size() > 2) {
+    std::vector<size_t> merged{0};
+    for (size_t r = 0; r + 1 < runs.size(); r += 2) {
+      if (r + 2 < runs.size()) {
+        std::inplace_merge(all.begin() + static_cast<long>(runs[r]), all.begin() + static_cast<long>(runs[r + 1]),
+                           all.begin() + static_cast<long>(runs[r + 2]));
+        merged.push_back(runs[r + 2]);
+      } else {
+        merged.push_back(runs[r + 1]);  // an odd run out waits for the next round
+      }
+    }
+    runs.swap(merged);
+  }
   for (const auto& e : all) *out++ = AcDbObjectId(e.second);
 }
 
