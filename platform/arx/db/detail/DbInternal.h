@@ -30,7 +30,21 @@ namespace bgi = boost::geometry::index;
 struct AcDbDatabaseImpl {
   typedef bg::model::point<double, 3, bg::cs::cartesian> BPoint;
   typedef bg::model::box<BPoint> BBox;
-  typedef std::pair<BBox, size_t> RValue;  // box, model-space sequence number
+  // The rtree holds the boxes in plan: drawings are mostly flat, and boxes
+  // without height give a tree built by insertion nothing to tell them apart
+  // by (every volume is zero). Queries test the heights afterwards.
+  typedef bg::model::point<double, 2, bg::cs::cartesian> PlanPoint;
+  typedef bg::model::box<PlanPoint> PlanBox;
+  // What a query needs of an entity, kept in the tree so that a query reads
+  // nothing else (every entity in the tree is live).
+  struct Indexed {
+    size_t seq = 0;  // model-space sequence number
+    AcDbStub* stub = nullptr;
+    AcRxClass* cls = nullptr;
+    double zMin = 0.0, zMax = 0.0;
+    bool operator==(const Indexed& o) const { return seq == o.seq; }
+  };
+  typedef std::pair<PlanBox, Indexed> RValue;
 
   explicit AcDbDatabaseImpl(AcDbDatabase* owner);
   ~AcDbDatabaseImpl();
@@ -54,7 +68,7 @@ struct AcDbDatabaseImpl {
     bool indexed = false;  // has a box (in the rtree, or waiting for it)
     bool inTree = false;   // its box is in the rtree
     bool queued = false;   // its sequence number is in `waiting`
-    BBox box;
+    BBox box;              // the full box (the rtree has it in plan)
   };
   std::vector<MsEntry> ms;
   std::unordered_map<AcDbStub*, size_t> msSeq;
@@ -65,7 +79,10 @@ struct AcDbDatabaseImpl {
   std::vector<size_t> waiting;  // sequence numbers, each at most once
   // Brings the rtree up to date (before a spatial query).
   void flushIndex();
-  std::vector<size_t> querySeqs;  // a spatial query's findings, kept to reuse the memory
+  // The rtree's value for an entity with a box.
+  RValue treeValue(size_t seq) const;
+  // A spatial query's findings (sequence number, stub), kept to reuse the memory.
+  std::vector<std::pair<size_t, AcDbStub*>> queryFound;
 
   // The entities of one class: their sequence numbers, ascending, with their
   // stubs beside them, so a listing copies contiguous memory. Erased entries
