@@ -9,7 +9,10 @@
 // - class lists (AcDbDatabase::idsOfClass) of 10^3 to 10^5 entities, beside
 //   a copy of a vector of the same ids;
 // - small-window spatial queries (AcDbDatabase::idsInExtents) on 10^3 to
-//   10^5 entities, beside a bulk-loaded Boost R*-tree of the same boxes.
+//   10^5 entities, beside a bulk-loaded Boost R*-tree of the same boxes in
+//   plan: once
+//   with the index loaded in bulk at the first query, once with the boxes
+//   inserted one by one.
 //
 //   build/bench/bench_floor_scale --benchmark_filter=Tidy
 #include <benchmark/benchmark.h>
@@ -197,12 +200,16 @@ BENCHMARK(BM_IntersectZigzagZigzag)->RangeMultiplier(10)->Range(1000, 100000)->U
 struct Drawing {
   std::unique_ptr<AcDbDatabase> db;
   std::vector<AcDbObjectId> lines;
-  std::vector<std::pair<bg::model::box<bg::model::point<double, 3, bg::cs::cartesian>>, size_t>> boxes;
+  // In plan: the entities lie flat, and so does the index the database keeps.
+  std::vector<std::pair<bg::model::box<bg::model::point<double, 2, bg::cs::cartesian>>, size_t>> boxes;
   double side = 0;
 };
 
-Drawing scattered(int n) {
-  using BPoint = bg::model::point<double, 3, bg::cs::cartesian>;
+// With `queryBetween`, a spatial query follows every append (as when each
+// command looks around before it draws), so the index takes the boxes one
+// by one instead of in bulk.
+Drawing scattered(int n, bool queryBetween = false) {
+  using BPoint = bg::model::point<double, 2, bg::cs::cartesian>;
   Drawing d;
   d.db = std::make_unique<AcDbDatabase>(true);
   d.side = 100.0 * std::sqrt(static_cast<double>(n));
@@ -219,11 +226,15 @@ Drawing scattered(int n) {
       ms->appendAcDbEntity(id, e);
       AcDbExtents ext;
       e->getGeomExtents(ext);
-      d.boxes.emplace_back(bg::model::box<BPoint>(BPoint(ext.minPoint().x, ext.minPoint().y, ext.minPoint().z),
-                                                   BPoint(ext.maxPoint().x, ext.maxPoint().y, ext.maxPoint().z)),
+      d.boxes.emplace_back(bg::model::box<BPoint>(BPoint(ext.minPoint().x, ext.minPoint().y),
+                                                   BPoint(ext.maxPoint().x, ext.maxPoint().y)),
                            d.boxes.size());
       if (e == ents[0]) d.lines.push_back(id);
       e->close();
+      if (queryBetween) {
+        AcDbObjectIdArray near;
+        d.db->idsInExtents(AcDbExtents(AcGePoint3d(x, y, 0), AcGePoint3d(x + 1, y + 1, 0)), near);
+      }
     }
   }
   ms->close();
@@ -254,10 +265,10 @@ BENCHMARK(BM_IdsOfClassBesideAVectorCopy)
     ->Complexity();
 
 // 1,000 windows of 300 x 300 units (a few entities each) per iteration.
-void BM_IdsInExtentsBesideABulkLoadedRStar(benchmark::State& state) {
-  using BPoint = bg::model::point<double, 3, bg::cs::cartesian>;
+void idsInExtentsBeside(benchmark::State& state, bool queryBetween) {
+  using BPoint = bg::model::point<double, 2, bg::cs::cartesian>;
   using BBox = bg::model::box<BPoint>;
-  Drawing d = scattered(static_cast<int>(state.range(0)));
+  Drawing d = scattered(static_cast<int>(state.range(0)), queryBetween);
   bgi::rtree<std::pair<BBox, size_t>, bgi::rstar<16>> tree(d.boxes.begin(), d.boxes.end());
   std::vector<AcDbExtents> windows;
   std::mt19937 rng(9);
@@ -283,8 +294,7 @@ void BM_IdsInExtentsBesideABulkLoadedRStar(benchmark::State& state) {
         bare = 0;
         for (const AcDbExtents& w : windows) {
           found.clear();
-          tree.query(bgi::intersects(BBox(BPoint(w.minPoint().x, w.minPoint().y, w.minPoint().z),
-                                          BPoint(w.maxPoint().x, w.maxPoint().y, w.maxPoint().z))),
+          tree.query(bgi::intersects(BBox(BPoint(w.minPoint().x, w.minPoint().y), BPoint(w.maxPoint().x, w.maxPoint().y))),
                      std::back_inserter(found));
           bare += found.size();
         }
@@ -292,6 +302,15 @@ void BM_IdsInExtentsBesideABulkLoadedRStar(benchmark::State& state) {
   if (ours != bare) state.SkipWithError("the two find different entities");
   state.SetComplexityN(state.range(0));
 }
+
+void BM_IdsInExtentsBesideABulkLoadedRStar(benchmark::State& state) { idsInExtentsBeside(state, false); }
+void BM_IdsInExtentsAfterSingleInserts(benchmark::State& state) { idsInExtentsBeside(state, true); }
+
+BENCHMARK(BM_IdsInExtentsAfterSingleInserts)
+    ->RangeMultiplier(10)
+    ->Range(1000, 100000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity();
 BENCHMARK(BM_IdsInExtentsBesideABulkLoadedRStar)
     ->RangeMultiplier(10)
     ->Range(1000, 100000)

@@ -205,9 +205,23 @@ void AcDbDatabaseImpl::index(MsEntry& e, size_t seq) {
 
 void AcDbDatabaseImpl::unindex(MsEntry& e, size_t seq) {
   if (!e.indexed) return;
-  if (e.inTree) rtree.remove(RValue(e.box, seq));
+  if (e.inTree) rtree.remove(treeValue(seq));
   e.indexed = false;
   e.inTree = false;
+}
+
+AcDbDatabaseImpl::RValue AcDbDatabaseImpl::treeValue(size_t seq) const {
+  const MsEntry& e = ms[seq];
+  const BBox& b = e.box;
+  Indexed item;
+  item.seq = seq;
+  item.stub = e.stub;
+  item.cls = e.cls;
+  item.zMin = bg::get<bg::min_corner, 2>(b);
+  item.zMax = bg::get<bg::max_corner, 2>(b);
+  return RValue(PlanBox(PlanPoint(bg::get<bg::min_corner, 0>(b), bg::get<bg::min_corner, 1>(b)),
+                        PlanPoint(bg::get<bg::max_corner, 0>(b), bg::get<bg::max_corner, 1>(b))),
+                item);
 }
 
 void AcDbDatabaseImpl::flushIndex() {
@@ -219,7 +233,7 @@ void AcDbDatabaseImpl::flushIndex() {
       MsEntry& e = ms[seq];
       e.queued = false;
       e.inTree = e.indexed;
-      if (e.indexed) all.emplace_back(e.box, seq);
+      if (e.indexed) all.push_back(treeValue(seq));
     }
     rtree = bgi::rtree<RValue, bgi::rstar<16>>(all.begin(), all.end());
   } else {
@@ -227,7 +241,7 @@ void AcDbDatabaseImpl::flushIndex() {
       MsEntry& e = ms[seq];
       e.queued = false;
       if (!e.indexed || e.inTree) continue;
-      rtree.insert(RValue(e.box, seq));
+      rtree.insert(treeValue(seq));
       e.inTree = true;
     }
   }
@@ -490,22 +504,23 @@ void AcDbDatabase::idsInExtents(const AcDbExtents& box, AcDbObjectIdArray& ids, 
   ids.removeAll();
   if (box.isEmpty()) return;
   AcGePoint3d lo = box.minPoint(), hi = box.maxPoint();
-  AcDbDatabaseImpl::BBox q(AcDbDatabaseImpl::BPoint(lo.x - tol, lo.y - tol, lo.z - tol),
-                           AcDbDatabaseImpl::BPoint(hi.x + tol, hi.y + tol, hi.z + tol));
   impl_->flushIndex();
-  std::vector<size_t>& seqs = impl_->querySeqs;
-  seqs.clear();
-  const std::vector<AcDbDatabaseImpl::MsEntry>& ms = impl_->ms;
-  impl_->rtree.query(bgi::intersects(q), boost::make_function_output_iterator([&](const AcDbDatabaseImpl::RValue& v) {
-                       const AcDbDatabaseImpl::MsEntry& e = ms[v.second];
-                       if (!e.live) return;
-                       if (cls && !(e.cls == cls || (derived && e.cls->isDerivedFrom(cls)))) return;
-                       seqs.push_back(v.second);
-                     }));
-  std::sort(seqs.begin(), seqs.end());
-  ids.setLogicalLength(static_cast<int>(seqs.size()));
+  std::vector<std::pair<size_t, AcDbStub*>>& found = impl_->queryFound;
+  found.clear();
+  const double zMin = lo.z - tol, zMax = hi.z + tol;
+  impl_->rtree.query(
+      bgi::intersects(AcDbDatabaseImpl::PlanBox(AcDbDatabaseImpl::PlanPoint(lo.x - tol, lo.y - tol),
+                                                AcDbDatabaseImpl::PlanPoint(hi.x + tol, hi.y + tol))),
+      boost::make_function_output_iterator([&](const AcDbDatabaseImpl::RValue& v) {
+        const AcDbDatabaseImpl::Indexed& e = v.second;
+        if (e.zMin > zMax || e.zMax < zMin) return;
+        if (cls && !(e.cls == cls || (derived && e.cls->isDerivedFrom(cls)))) return;
+        found.emplace_back(e.seq, e.stub);
+      }));
+  std::sort(found.begin(), found.end());
+  ids.setLogicalLength(static_cast<int>(found.size()));
   AcDbObjectId* out = ids.asArrayPtr();
-  for (size_t s : seqs) *out++ = AcDbObjectId(ms[s].stub);
+  for (const auto& f : found) *out++ = AcDbObjectId(f.second);
 }
 
 void AcDbDatabase::modelSpaceIds(AcDbObjectIdArray& ids, bool includeErased) const {
