@@ -36,7 +36,10 @@ const std::vector<int> kOpOrder = {33, 91, 34, 35, 36, 37, 38, 39, 40, 41, 49,
 // The registered commands and the body each one reaches, in registration order.
 struct CommandCase {
   const wchar_t* name;
-  const wchar_t* reaches;  // text the body prints, or "" for the test command
+  // What shows that the body ran: an operation name ("Cmd_...") that a body
+  // not built yet prints, the first text a built body shows, or "" for the
+  // test command.
+  const wchar_t* reaches;
 };
 const CommandCase kCommands[] = {
     {L"KW_LX_DRAWFREE", L"Cmd_DrawLineComFree(0)"},
@@ -66,9 +69,9 @@ const CommandCase kCommands[] = {
     {L"CMD_LX_SETOCAC", L"Cmd_SetOCAreaCoef"},
     {L"CMD_LX_TEST", L""},
     {L"KW_LX_DRAWWQJD_FREE", L"Cmd_DrawLineComFree(0)"},
-    {L"KW_LX_DRAWWQJD_LINE", L"Cmd_DrawOuterWallNodeByLine"},
-    {L"CMD_LX_BREAKSS", L"Cmd_BreakSS"},
-    {L"KW_LX_SS_GENAUTO", L"Cmd_AutoBuildSS"},
+    {L"KW_LX_DRAWWQJD_LINE", L"请选择线<<直线,弧线,圆或者椭圆,多义线>>.."},
+    {L"CMD_LX_BREAKSS", L"选择散水:"},
+    {L"KW_LX_SS_GENAUTO", L"请先形成外墙外边线!"},
     {L"KW_LX_DRAWLG_FREE", L"Cmd_DrawLineComFree(0)"},
     {L"KW_LX_DRAWLG_LINE", L"Cmd_DrawRailingByLine"},
     {L"KW_JK_DRAWYX", L"Cmd_DrawPit(0)"},
@@ -109,6 +112,13 @@ const std::vector<std::wstring> kUnguarded = {
     L"KW_OC_DRAWELLIPSE", L"CMD_LX_CALBA", L"CMD_LX_SETOCAC", L"CMD_LX_TEST", L"CMD_LX_BREAKSS",
     L"KW_LX_CHANGEDIRC", L"KW_LX_RailingBX", L"KW_LX_OuterWallNodeBX", L"KW_LX_TiaoYanBX",
     L"KW_LX_PSGSMJDTG", L"KW_LX_TJ_DRAWFREE", L"KW_LX_PD_DRAWFREE"};
+
+// The text that shows the command's body ran.
+std::wstring bodyText(const CommandCase& c) {
+  std::wstring reaches = c.reaches;
+  if (reaches.empty()) return L"test1";
+  return reaches.rfind(L"Cmd_", 0) == 0 ? L"CCmdsTarvel::" + reaches : reaches;
+}
 
 AcRxDynamicLinker* linker() { return static_cast<AcRxDynamicLinker*>(acrxSysRegistry()->at(ACRX_DYNAMIC_LINKER)); }
 
@@ -310,8 +320,7 @@ TEST_F(ModuleShell, EveryCommandReachesItsOperation) {
     EXPECT_EQ(tarvel::runCommand(c.name), tarvel::CommandRun::Done) << tarvel::toUtf8(c.name);
     std::wstring text = tarvel::transcript().text();
     if (*c.reaches) {
-      std::wstring expected = std::wstring(L"CCmdsTarvel::") + c.reaches;
-      EXPECT_EQ(tarvel::transcript().count(expected), 1u) << tarvel::toUtf8(c.name) << ": " << tarvel::toUtf8(text);
+      EXPECT_EQ(tarvel::transcript().count(bodyText(c)), 1u) << tarvel::toUtf8(c.name) << ": " << tarvel::toUtf8(text);
     } else {
       EXPECT_EQ(tarvel::transcript().count(L"test1"), 3u) << tarvel::toUtf8(text);
     }
@@ -325,7 +334,7 @@ TEST_F(ModuleShell, GuardedCommandsEndSilentlyWithoutACurrentComponent) {
     tarvel::transcript().clear();
     tarvel::runCommand(c.name);
     bool unguarded = std::find(kUnguarded.begin(), kUnguarded.end(), c.name) != kUnguarded.end();
-    bool saidSomething = tarvel::transcript().count(L"CCmdsTarvel::") > 0 || tarvel::transcript().count(L"test1") > 0;
+    bool saidSomething = tarvel::transcript().count(bodyText(c)) > 0;
     EXPECT_EQ(saidSomething, unguarded) << tarvel::toUtf8(c.name) << ": " << tarvel::toUtf8(tarvel::transcript().text());
   }
 }
