@@ -333,7 +333,7 @@ int CCompLogicTarvel::SplitPolyAtPoint(const AcDbPolyline& poly, const AcGePoint
   Vertices v = VerticesOf(poly);
   const int n = v.pts.length();
   if (n < 2) return 0;
-  const bool closed = poly.isClosed();
+  const bool closed = poly.closed();
   int i = static_cast<int>(t);
   if ((i + 1) - t < kSplitParamTol) ++i;
   // A closed polyline's vertex n is its vertex 0 again.
@@ -384,14 +384,14 @@ int CCompLogicTarvel::SplitPolyAtPoint(const AcDbPolyline& poly, const AcGePoint
 int CCompLogicTarvel::BreakSSAtPoints(const CKwAcSS* ss, const AcGePoint3dArray& marks, AcDbObjectIdArray& pieces,
                                       int autoBuild) {
   if (!ss || marks.isEmpty()) return 0;
-  const bool closed = ss->isClosed();
+  AcDbPolyline cent;
+  ss->GetPolyCent(cent);
+  const bool closed = cent.closed();
   if (closed && marks.length() == 1) return 0;  // one cut does not divide a ring
   double width = ss->dWidth();
   int comId = -1;
   CPubFunTarvel::Instance()->GetComIdOfEnt(ss, comId);
   CString name = ss->GetName();
-  AcDbPolyline cent;
-  ss->GetPolyCent(cent);
 
   AcGePoint3dArray sorted = marks;
   SortPointsAlongPoly(&cent, sorted);
@@ -508,17 +508,23 @@ int CCompLogicTarvel::Comp_BreakSSAtPoint(const AcDbObjectId& ssId, const AcGePo
     leftWidth = ss->GetLeftWidth();
     autoBuild = ss->IsAutoBuild();
   }
+  // A ring opened before keeps its shape's closure in the entity, with its
+  // start repeated at its end: it is cut as the open line it is.
+  AcGePoint3d first, last;
+  cent.getPointAt(0, first);
+  cent.getPointAt(cent.numVerts() - 1, last);
+  if (cent.closed() && first.isEqualTo(last)) cent.setClosed(false);
   AcGePoint3d at;
   if (cent.getClosestPointTo(pt, at) != Acad::eOk) return RTERROR;
 
   std::vector<AcDbPolyline> parts;
   AcDbPolyline head, tail;
   if (SplitPolyAtPoint(cent, at, head, tail)) {
-    if (cent.isClosed())
+    if (cent.closed())
       parts.push_back(JoinRoundStart(tail, head));
     else
       parts = {head, tail};
-  } else if (cent.isClosed()) {
+  } else if (cent.closed()) {
     // At the ring's start: the ring opened there.
     Vertices v = VerticesOf(cent);
     v.pts.append(v.pts.first());

@@ -231,7 +231,8 @@ class CCompLogicTarvel {
   // their order; points off it go last). 1, or 0 without a polyline.
   static int SortPointsAlongPoly(const AcDbPolyline* poly, AcGePoint3dArray& pts);
   // The apron cut where its centre line comes nearest to `pt`: an open apron
-  // into two aprons, a closed one into one apron opened there. The new
+  // into two aprons, a closed one into one apron opened there (its start
+  // repeated at its end; a second break cuts that one in two). The new
   // aprons keep its component, name, widths and auto-build flag; their ids are
   // appended to `newIds` and the apron is erased. 5100; -5001 with nothing
   // changed for an id that is not an apron, or a point at an end of an open

@@ -103,7 +103,7 @@ int CCmdsTarvel::SplitPolysAtArcs(const AcDbObjectIdArray& ids, AcDbObjectIdArra
       return piece;
     };
     const int n = static_cast<int>(poly->numVerts());
-    const bool closed = poly->isClosed();
+    const bool closed = poly->closed();
     for (int j = 0; j < n; ++j) {
       AcGePoint3d pt;
       double bulge = 0.0;
