@@ -11,14 +11,16 @@
 // With --drawing FILE the session works on that DXF drawing: it is opened
 // when the file exists (a new drawing otherwise) and saved there at the end of
 // the run and whenever a command's guard rescues the current drawing
-// (CGUtilDb::SaveCurDb). A file that cannot be opened is left as it is and
-// the session runs nothing.
+// (CGUtilDb::SaveCurDb). A file that cannot be opened, or could not be saved
+// (write-protected, in a folder that takes no new file), is left as it is
+// and the session runs nothing.
 //
 // Exit codes: 0 a clean run; 1 a script file could not be read or held
 // malformed lines; 2 a bad command line (or an option this build refuses);
 // 3 the module failed to load; 4 the project database could not be opened;
 // 5 the drawing file could not be opened or saved; 70 the session ended by an
-// unexpected error.
+// unexpected error. A failure at the start (2 to 5) stops the session; a
+// failed save at the end wins over 1.
 #include <unistd.h>
 
 #include <cstdio>
@@ -39,6 +41,7 @@
 #include "arx/ed/CommandLoop.h"
 #include "arx/rx/AcRxDynamicLinker.h"
 #include "base/arxbase/GUtilDb.h"
+#include "kernel/transport/PropertyView.h"
 #include "siblings/ModelCommands.h"
 #include "mfc/io/HostIO.h"
 #include "project/ProjectDatabase.h"
@@ -180,22 +183,19 @@ void closeProject() {
   CProjectDatabase::Close();
 }
 
-// Opens the drawing file, or checks that a new one can be made there.
+// Opens the drawing file, or checks that a new one can be made there. Either
+// way the session must be able to save it at the end: a folder that takes no
+// new file or a write-protected drawing is refused before any work is done.
 bool openDrawing(const tarvel::dxf::DxfDrawingFile& file, std::unique_ptr<AcDbDatabase>& db) {
-  if (file.exists()) {
-    std::wstring message;
-    db = file.open(message);
-    if (!db) hostSays(message);
-    return db != nullptr;
-  }
-  std::string path = tarvel::toUtf8(file.path());
-  size_t slash = path.find_last_of('/');
-  std::string folder = slash == std::string::npos ? "." : (slash == 0 ? "/" : path.substr(0, slash));
-  if (access(folder.c_str(), W_OK) != 0) {
-    hostSays(L"Cannot make the drawing \"" + file.path() + L"\": its folder does not exist or cannot be written.");
+  std::wstring message;
+  if (!file.canSave(message)) {
+    hostSays(message);
     return false;
   }
-  return true;
+  if (!file.exists()) return true;
+  db = file.open(message);
+  if (!db) hostSays(message);
+  return db != nullptr;
 }
 
 int runSession(const Options& o) {
@@ -244,6 +244,7 @@ int runSession(const Options& o) {
   }
   tarvel::registerHostDirectives();
   RegisterModelHostCommands();
+  RegisterKernelHostCommands();
 
   std::wstring module = o.module;
 #ifdef TARVEL_MODULE_PATH
@@ -267,10 +268,13 @@ int runSession(const Options& o) {
   // A session that ran nothing changed nothing, and leaves the file alone.
   if (drawing && ran) {
     std::wstring said;
-    if (!drawing->save(acdbHostApplicationServices()->workingDatabase(), said) && code == kExitOk) code = kExitDrawing;
+    // A failed save wins over a script's malformed lines: losing the work is
+    // what the caller must hear about.
+    if (!drawing->save(acdbHostApplicationServices()->workingDatabase(), said)) code = kExitDrawing;
     hostSays(said);
   }
   acrxDynamicLinker->unloadAllModules(true);
+  UnregisterKernelHostCommands();
   UnregisterModelHostCommands();
   closeProject();
   CGUtilDb::SetSaver(nullptr);

@@ -1,12 +1,13 @@
 #pragma once
 // The entity utility singleton: component kinds of entities, component ids,
-// selections, curve conversions and floor values. One instance, created on
-// first use and deleted when the module unloads.
+// selections, curve conversions, floor values and line-component outlines.
+// One instance, created on first use and deleted when the module unloads.
 //
 // Conventions: a failed open or an entity of another class answers 0 (kind
 // code 0) and leaves every out argument unchanged; nothing is printed.
 #include "arx/acutResbuf.h"
 #include "arx/db/AcDbObjectId.h"
+#include "arx/ge/AcGe.h"
 #include "entities/TVOC.h"
 #include "kernel/op/RegistOpSingle.h"
 #include "mfc/afx.h"
@@ -84,8 +85,7 @@ class CPubFunTarvel {
   // Every entity of the DXF type names (comma-separated), as SelectAllByFilter.
   int SelectAllByDxfName(AcDbObjectIdArray& ids, const CString& dxfNames);
 
-  // ==== Curves, wall borders and floor values ===============================
-  // (members added by the building-area work; declarations only in this block)
+  // --- Curves, wall borders and floor values ----------------------------------
 
   // 1 when the entity is of class T or one derived from it; 0 for an invalid
   // id, one that does not open for read, or another class. Defined for
@@ -131,10 +131,36 @@ class CPubFunTarvel {
   // or save is refused (nothing stored then).
   int SaveBuildAreaValues(CString mainArea, CString projectingArea, CString formula);
 
-  // ==== End of curves, wall borders and floor values ========================
+  // The outline of a line component as points with the bulge of the segment
+  // that starts at each (both arrays replaced). The width w is the
+  // component's width, less its left width l when `withoutLeft` is set. A
+  // closed component gives one loop, its centre line moved by -w (to the
+  // right) when it runs counter-clockwise and by l (to the left) otherwise.
+  // An open one gives its centre line moved by -w, then, back from its end,
+  // its centre line moved by l (with `withoutLeft`) or the centre line itself
+  // (without), a reversed vertex carrying the negated bulge of the segment
+  // before it. 1; 0 with both arrays unchanged when the id is no line
+  // component that opens for read or the centre line does not move.
+  int GetLineEntOutline(const AcDbObjectId& id, AcGePoint3dArray& points, AcGeDoubleArray& bulges, int withoutLeft);
 
  private:
   CGeoOprator* m_pGeoOprator = nullptr;  // owned: made with this object, deleted with it
 };
 
 void DeletePubFunTarvel();
+
+// A scope over raft foundations (CKwAcMtjc): it turns their fill off while it
+// lives and on again when it ends. Ids that do not open for write, or are no
+// raft foundation, are passed over.
+class CMtjcFillGuard {
+ public:
+  explicit CMtjcFillGuard(const AcDbObjectIdArray& rafts);
+  ~CMtjcFillGuard();
+  CMtjcFillGuard(const CMtjcFillGuard&) = delete;
+  CMtjcFillGuard& operator=(const CMtjcFillGuard&) = delete;
+  // Sets the fill flag of each raft and has it drawn again.
+  void SetFill(int fill);
+
+ private:
+  AcDbObjectIdArray m_rafts;
+};

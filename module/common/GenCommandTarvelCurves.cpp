@@ -1,5 +1,6 @@
 // CPubFunTarvel: picked curves as polylines and joined chains, the border of
-// a picked wall, and the building-area values of the current floor.
+// a picked wall, the building-area values of the current floor and the
+// outline of a line component; the fill guard of raft foundations.
 #include <memory>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "arx/db/AcDbPolyline.h"
 #include "base/arxbase/KwFunCadSel.h"
 #include "base/arxbase/KwFunEnt.h"
+#include "base/open/KwAcDbOpenAction.h"
 #include "base/projarx/KWGeoOpr.h"
 #include "common/GenCommandTarvel.h"
 #include "common/TKwAcDbOpenAcTion.h"
@@ -337,4 +339,75 @@ int CPubFunTarvel::SaveBuildAreaValues(CString mainArea, CString projectingArea,
     return table.SaveDataSet(dataSet.get()) ? 1 : 0;
   }
   return 0;
+}
+
+namespace {
+
+// The centre line moved by `dist` to the left on every segment.
+bool MovedCentre(const AcDbPolyline& cent, double dist, AcDbPolyline& side) {
+  AcGeDoubleArray offsets;
+  for (unsigned int i = 0; i < cent.numSegs(); ++i) offsets.append(dist);
+  return CKWGeoOpr::MovePoly(cent, offsets, side) == 1;
+}
+
+}  // namespace
+
+int CPubFunTarvel::GetLineEntOutline(const AcDbObjectId& id, AcGePoint3dArray& points, AcGeDoubleArray& bulges,
+                                     int withoutLeft) {
+  AcDbPolyline cent;
+  double width = 0.0, leftWidth = 0.0;
+  bool closed = false;
+  {
+    TKwAcDbOpenAcTion<CKwAcLineEnt> guard;
+    CKwAcLineEnt* line = nullptr;
+    if (guard.Open(line, id, AcDb::kForRead, false, kSourceFile, __LINE__) != 0) return 0;
+    if (!line->GetPolyCent(cent)) return 0;
+    width = line->GetWidth();
+    leftWidth = line->GetLeftWidth();
+    closed = line->isClosed();
+  }
+  if (withoutLeft) width -= leftWidth;
+  AcGePoint3dArray pts;
+  AcGeDoubleArray bus;
+  if (closed) {
+    const double dist = KwPoly::GetPolyDirc(cent).z > 0.0 ? -width : leftWidth;
+    AcDbPolyline loop;
+    if (!MovedCentre(cent, dist, loop) || !KwPoly::GetPlPtAndBugle(loop, pts, bus)) return 0;
+  } else {
+    AcDbPolyline right, back;
+    if (!MovedCentre(cent, -width, right)) return 0;
+    if (withoutLeft) {
+      if (!MovedCentre(cent, leftWidth, back)) return 0;
+    } else {
+      back = cent;
+    }
+    AcGePoint3dArray backPts;
+    AcGeDoubleArray backBulges;
+    if (!KwPoly::GetPlPtAndBugle(right, pts, bus) || !KwPoly::GetPlPtAndBugle(back, backPts, backBulges)) return 0;
+    // The side's end joins the other side's end straight.
+    bus[bus.length() - 1] = 0.0;
+    for (int k = backPts.length() - 1; k >= 0; --k) {
+      pts.append(backPts[k]);
+      bus.append(k > 0 ? -backBulges[k - 1] : 0.0);
+    }
+  }
+  points = pts;
+  bulges = bus;
+  return 1;
+}
+
+CMtjcFillGuard::CMtjcFillGuard(const AcDbObjectIdArray& rafts) : m_rafts(rafts) { SetFill(0); }
+
+CMtjcFillGuard::~CMtjcFillGuard() { SetFill(1); }
+
+void CMtjcFillGuard::SetFill(int fill) {
+  for (int i = 0; i < m_rafts.length(); ++i) {
+    CKwAcDbOpenAction action;
+    AcDbEntity* ent = nullptr;
+    if (action.OpenEntity(ent, m_rafts[i], AcDb::kForWrite, false, kSourceFile, __LINE__) != 0) continue;
+    if (CKwAcMtjc* raft = CKwAcMtjc::cast(ent)) {
+      raft->SetFillEnt(fill);
+      raft->Invalidate();
+    }
+  }
 }

@@ -20,10 +20,12 @@ class CCADInterCmnTarvel {
 
   // ==== Outlines ==============================================================
 
-  // Two corners ("\n请输入第一点:", "\n请输入第二点:"); `corners` is replaced
-  // by the first point, (x2, y1), the second point and (x1, y2). 5100, or the
-  // input's status with `corners` emptied.
+  // Two corners ("\n请输入第一点:", "\n请输入第二点:"): 5100 with `corners`
+  // replaced by the first point, (x2, y1), the second point and (x1, y2);
+  // otherwise the input's status and `corners` unchanged.
   int GetRectCorners(AcGePoint3dArray& corners);
+  // The same through the ARX base library's input.
+  int GetRectCorners2(AcGePoint3dArray& corners);
   // A closed rectangle polyline of two corners, appended to the drawing. The
   // corner's status when it is not 5100 (nothing made); -5001 when the
   // drawing refuses the polyline (nothing left behind).

@@ -59,12 +59,13 @@ bool IsAmong(const AcDbObjectIdArray& ids, const AcDbObjectId& id) { return ids.
 // --- Corners and rectangles -------------------------------------------------------
 
 int CCADInterCmnTarvel::GetRectCorners(AcGePoint3dArray& corners) {
-  corners.setLogicalLength(0);
   ads_point first, second;
   int status = acedGetPoint(nullptr, kFirstPointPrompt, first);
   if (status != RTNORM) return status;
   status = acedGetCorner(first, kSecondPointPrompt, second);
   if (status != RTNORM) return status;
+  // The list holds one rectangle, whatever the caller had in it.
+  corners.setLogicalLength(0);
   corners.append(AcGePoint3d(first[0], first[1], first[2]));
   corners.append(AcGePoint3d(second[0], first[1], first[2]));
   corners.append(AcGePoint3d(second[0], second[1], second[2]));

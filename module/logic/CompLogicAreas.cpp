@@ -1,5 +1,12 @@
 // CCompLogicTarvel: the area quantities of the drawing: building area gross
 // and net of light wells, projecting-component area and site-levelling area.
+#include <algorithm>
+#include <boost/geometry.hpp>
+#include <boost/geometry/geometries/box.hpp>
+#include <boost/geometry/geometries/point.hpp>
+#include <boost/geometry/index/rtree.hpp>
+#include <cmath>
+#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -20,6 +27,9 @@
 #include "logic/CompLogicTarvel.h"
 
 namespace {
+
+namespace bg = boost::geometry;
+namespace bgi = boost::geometry::index;
 
 const wchar_t* const kSourceFile = L"CompLogicAreas";
 constexpr int kErrLogCode = 800;
@@ -74,32 +84,108 @@ bool RegionsOfOutline(const AcDbPolyline& outline, RegionSet& into) {
 }
 
 // A light-well region with its extents: a well whose extents miss those of a
-// building-area region takes nothing off it, so the subtraction is skipped.
+// building-area region takes nothing off it, so it is left out.
 struct Cutter {
   const AcDbRegion* region;
   AcDbExtents box;
   bool hasBox;
 };
 
-std::vector<Cutter> CuttersOf(const RegionSet& wells) {
-  std::vector<Cutter> cutters;
-  for (const AcDbRegion* r : wells.Regions()) {
-    Cutter c{r, AcDbExtents(), false};
-    c.hasBox = r->getGeomExtents(c.box) == Acad::eOk;
-    cutters.push_back(c);
+// The light wells of a floor, found by their extents through an R-tree
+// (bulk-loaded once for all the building areas).
+class WellIndex {
+ public:
+  explicit WellIndex(const RegionSet& wells) {
+    std::vector<Entry> entries;
+    for (const AcDbRegion* r : wells.Regions()) {
+      Cutter c{r, AcDbExtents(), false};
+      c.hasBox = r->getGeomExtents(c.box) == Acad::eOk;
+      if (c.hasBox) entries.emplace_back(BoxOf(c.box, 0.0), m_cutters.size());
+      m_cutters.push_back(c);
+    }
+    m_tree = Tree(entries.begin(), entries.end());
   }
-  return cutters;
+
+  // The wells whose extents touch `box`, in the order they were listed.
+  std::vector<const Cutter*> Touching(const AcDbExtents& box) const {
+    std::vector<Entry> found;
+    // A little wider than the box; the extents' own test decides.
+    m_tree.query(bgi::intersects(BoxOf(box, 1e-9)), std::back_inserter(found));
+    std::vector<size_t> order;
+    for (const Entry& e : found)
+      if (box.intersects(m_cutters[e.second].box)) order.push_back(e.second);
+    std::sort(order.begin(), order.end());
+    std::vector<const Cutter*> out;
+    for (size_t k : order) out.push_back(&m_cutters[k]);
+    return out;
+  }
+
+ private:
+  using BPoint = bg::model::point<double, 2, bg::cs::cartesian>;
+  using BBox = bg::model::box<BPoint>;
+  using Entry = std::pair<BBox, size_t>;
+  using Tree = bgi::rtree<Entry, bgi::rstar<16>>;
+
+  static BBox BoxOf(const AcDbExtents& e, double grow) {
+    AcGePoint3d lo = e.minPoint(), hi = e.maxPoint();
+    double gx = grow * (1.0 + std::fabs(lo.x) + std::fabs(hi.x)), gy = grow * (1.0 + std::fabs(lo.y) + std::fabs(hi.y));
+    return BBox(BPoint(lo.x - gx, lo.y - gy), BPoint(hi.x + gx, hi.y + gy));
+  }
+
+  std::vector<Cutter> m_cutters;
+  Tree m_tree;
+};
+
+// The union of the wells [lo, hi), built as a balanced tree of unions with the
+// wells split by position, so that neighbours meet early and no union redoes
+// the whole of what was united before; null when a union fails.
+std::unique_ptr<AcDbRegion> UniteWells(std::vector<const Cutter*>& wells, size_t lo, size_t hi) {
+  if (hi - lo == 1) {
+    std::unique_ptr<AcRxObject> copy(wells[lo]->region->clone());
+    if (AcDbRegion::cast(copy.get()) == nullptr) return nullptr;
+    return std::unique_ptr<AcDbRegion>(static_cast<AcDbRegion*>(copy.release()));
+  }
+  AcDbExtents all;
+  for (size_t i = lo; i < hi; ++i) all.addExt(wells[i]->box);
+  const AcGeVector3d size = all.maxPoint() - all.minPoint();
+  const bool alongX = size.x >= size.y;
+  auto key = [alongX](const Cutter* c) {
+    return alongX ? c->box.minPoint().x + c->box.maxPoint().x : c->box.minPoint().y + c->box.maxPoint().y;
+  };
+  const size_t mid = lo + (hi - lo) / 2;
+  std::nth_element(wells.begin() + static_cast<long>(lo), wells.begin() + static_cast<long>(mid),
+                   wells.begin() + static_cast<long>(hi),
+                   [&key](const Cutter* x, const Cutter* y) { return key(x) < key(y); });
+  std::unique_ptr<AcDbRegion> left = UniteWells(wells, lo, mid);
+  if (!left) return nullptr;
+  std::unique_ptr<AcDbRegion> right = UniteWells(wells, mid, hi);
+  if (!right) return nullptr;
+  if (left->booleanOper(AcDb::kBoolUnite, right.get()) != Acad::eOk) return nullptr;
+  return left;
 }
 
-// Takes every light well off the region.
-void SubtractWells(AcDbRegion& region, const std::vector<Cutter>& cutters) {
-  AcDbExtents box;
-  const bool hasBox = region.getGeomExtents(box) == Acad::eOk;
-  for (const Cutter& c : cutters) {
-    if (hasBox && c.hasBox && !box.intersects(c.box)) continue;
-    std::unique_ptr<AcRxObject> copy(c.region->clone());
+// Takes the wells off the region one after another, each on its own: a well
+// that cannot be subtracted (another plane, a failed overlay) is passed over.
+void SubtractEach(AcDbRegion& region, const std::vector<const Cutter*>& wells) {
+  for (const Cutter* c : wells) {
+    std::unique_ptr<AcRxObject> copy(c->region->clone());
     if (AcDbRegion* cutter = AcDbRegion::cast(copy.get())) region.booleanOper(AcDb::kBoolSubtract, cutter);
   }
+}
+
+// Takes every light well off the region: the wells it touches are united and
+// subtracted at once. When that cannot be done (wells in another plane, an
+// overlay that fails), each well is subtracted on its own as far as it can be.
+void SubtractWells(AcDbRegion& region, const WellIndex& index) {
+  AcDbExtents box;
+  if (region.getGeomExtents(box) != Acad::eOk) return;  // an empty region stays empty
+  const std::vector<const Cutter*> wells = index.Touching(box);
+  if (wells.empty()) return;
+  std::vector<const Cutter*> order = wells;
+  std::unique_ptr<AcDbRegion> united = UniteWells(order, 0, order.size());
+  // A failed subtraction leaves the region as it was.
+  if (united && region.booleanOper(AcDb::kBoolSubtract, united.get()) == Acad::eOk) return;
+  SubtractEach(region, wells);
 }
 
 double RegionArea(const AcDbRegion& region) {
@@ -129,7 +215,7 @@ void CCompLogicTarvel::CalJZMJ(double& grossOut, double& netOut) {
         CArray<AcDbRegion*> regions;
         if (GetRegionsOfEnt(wellIds[i], regions)) wells.TakeAll(regions);
       }
-      const std::vector<Cutter> cutters = CuttersOf(wells);
+      const WellIndex index(wells);
       for (int i = 0; i < areas.length(); ++i) {
         gross += CGeLineOpr::GetArea(areas[i]);
         RegionSet own;
@@ -137,7 +223,7 @@ void CCompLogicTarvel::CalJZMJ(double& grossOut, double& netOut) {
         if (!GetRegionsOfEnt(areas[i], regions)) continue;
         own.TakeAll(regions);
         for (AcDbRegion* region : own.Regions()) {
-          SubtractWells(*region, cutters);
+          SubtractWells(*region, index);
           net += RegionArea(*region);
         }
       }

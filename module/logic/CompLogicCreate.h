@@ -52,9 +52,10 @@ bool ShapeFromOutline(T& ent, const AcDbPolyline& outline) {
 // Puts a new entity, already given its component and shape, on the
 // component's layer and appends it to the working drawing: RTNORM with
 // `newId`, or RTERROR with the entity deleted and no layer left that this call
-// made ("\n创建零星构件实体失败！" on the command line when the drawing refused
-// the entity).
-int AppendComEnt(std::unique_ptr<CKwAcEntity> ent, int comId, AcDbObjectId& newId);
+// made (`refusedMessage` on the command line when the drawing refused the
+// entity).
+int AppendComEnt(std::unique_ptr<CKwAcEntity> ent, int comId, AcDbObjectId& newId,
+                 const wchar_t* refusedMessage = L"\n创建零星构件实体失败！");
 
 }  // namespace tarvel_logic
 

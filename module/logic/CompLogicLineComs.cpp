@@ -62,6 +62,9 @@ const LineComKind kDrain = {5, false, L"CCompLogicTarvel::Comp_DrawPSG函数中�
 const LineComKind kEaves = {8, false, nullptr, nullptr};
 const LineComKind kOuterWallNode = {14, false, nullptr, nullptr};
 const LineComKind kLineCom = {11, true, nullptr, nullptr};
+const LineComKind kRailing = {15, true, nullptr, nullptr};
+const LineComKind kRailingBoard = {16, false, nullptr, nullptr};
+const LineComKind kYaDing = {19, false, nullptr, nullptr};
 
 void Log(const wchar_t* format, int status) {
   if (format) CErrLog::Instance()->PrintErrorMsg(format, kErrLogCode, status);
@@ -236,6 +239,32 @@ int CCompLogicTarvel::Comp_DrawOuterWallNode(const AcDbObjectId& curveId) {
 int CCompLogicTarvel::Comp_DrawLineCom(const AcDbObjectId& curveId) {
   AcDbObjectId newId;
   return DrawLineComOnCurve<CKwAcLineCom>(*this, kLineCom, curveId, newId);
+}
+
+int CCompLogicTarvel::Comp_DrawRailing(const AcDbObjectId& curveId, AcDbObjectIdArray& newIds) {
+  AcDbObjectId newId;
+  int status = DrawLineComOnCurve<CKwAcRailing>(*this, kRailing, curveId, newId);
+  if (status != RTNORM) return status;
+  CheckRailingRepeat(newId);
+  newIds.append(newId);
+  return RTNORM;
+}
+
+int CCompLogicTarvel::Comp_DrawRailingBoard(const AcDbObjectId& curveId, AcDbObjectIdArray& newIds) {
+  AcDbObjectId newId;
+  int status = DrawLineComOnCurve<CKwAcRailingBoard>(*this, kRailingBoard, curveId, newId);
+  if (status != RTNORM) return status;
+  CheckRailingBoardRepeat(newId);
+  newIds.append(newId);
+  return RTNORM;
+}
+
+int CCompLogicTarvel::Comp_DrawYaDing(const AcDbObjectId& curveId) {
+  AcDbObjectId newId;
+  int status = DrawLineComOnCurve<CKwAcYaDing>(*this, kYaDing, curveId, newId);
+  if (status != RTNORM) return status;
+  CheckYaDingRepeat(newId);
+  return RTNORM;
 }
 
 int CCompLogicTarvel::Comp_DrawPSGList(const AcDbObjectIdArray& curveIds) {

@@ -57,7 +57,7 @@ bool ParseId(const CString& text, int& value) {
 
 namespace tarvel_logic {
 
-int AppendComEnt(std::unique_ptr<CKwAcEntity> ent, int comId, AcDbObjectId& newId) {
+int AppendComEnt(std::unique_ptr<CKwAcEntity> ent, int comId, AcDbObjectId& newId, const wchar_t* refusedMessage) {
   VxPubCls::GjLayerParam_T layer;
   FillLayerRecord(comId, layer);
   bool layerCreated = false;
@@ -71,7 +71,7 @@ int AppendComEnt(std::unique_ptr<CKwAcEntity> ent, int comId, AcDbObjectId& newI
   }
   AcDbObjectId id;
   if (!VxPubFun::AppendToDb(ent.get(), id, acdbHostApplicationServices()->workingDatabase())) {
-    acutPrintf(L"\n创建零星构件实体失败！");
+    acutPrintf(L"%s", refusedMessage);
     ent.reset();
     undoLayer();
     return RTERROR;

@@ -20,10 +20,16 @@
 // - Nothing is thrown by the members themselves.
 #include "arx/db/AcDbObjectId.h"
 #include "arx/db/AcDbPolyline.h"
+#include <map>
+
 #include "arx/ge/AcGe.h"
+#include "common/SGDInfo.h"
+#include "geometry/GeBorder.h"
+#include "mfc/Containers.h"
 #include "mfc/afx.h"
 #include "project/ComsService.h"
 
+class CGjOp;
 class CKwAcSS;
 
 class CCompLogicTarvel {
@@ -89,8 +95,7 @@ class CCompLogicTarvel {
   template <class T>
   int CreateComEntAtPoint(AcDbObjectId& newId, const int& comId, const AcGePoint3d& insertPt);
 
-  // ==== Building-area outlines and area quantities ==========================
-  // (members added by the building-area work; declarations only in this block)
+  // --- Building-area outlines and area quantities -----------------------------
   //
   // Building areas (CKwAcBuildArea, kind 1, component type 812, layer
   // "KW_建筑面积"). Those generated from the outer-wall outline carry the
@@ -166,9 +171,99 @@ class CCompLogicTarvel {
   // nothing left allocated) otherwise.
   int GetRegionsOfEnt(const AcDbObjectId& id, CArray<class AcDbRegion*>& regions);
 
-  // ==== End of building-area outlines and area quantities ===================
+  // Construction segments.
+  //
+  // Construction segments (CKwAcSGD, kind 23, component type 818, layer of
+  // the component's type, "KW_施工段"). A segment's category is its
+  // component's attribute "SGDLB".
 
-  // ==== Line components and aprons ===========================================
+  // A segment on the outline for the component: needless vertices are dropped
+  // (within 1.0) and self-intersections resolved on the caller's polyline
+  // first. An outline within 1.0 of a point, a component the class refuses or
+  // a drawing that refuses the entity ("\n创建施工段失败！"): -5001 and nothing
+  // made (no layer left that the call made). 5100 with `newId`.
+  int CreateSGD(int comId, AcDbPolyline& outline, AcDbObjectId& newId);
+  // From vertices and bulges of equal count (else -5001), closed.
+  int CreateSGD(int comId, const AcGePoint3dArray& points, const AcArray<double>& bulges, AcDbObjectId& newId);
+  // On the outline of an area.
+  int CreateSGD(int comId, const class CGeArea& area, AcDbObjectId& newId);
+  // On a copy of a curve's outline (the curve stays as it is).
+  int CreateSGD(int comId, const AcDbObjectId& curveId, AcDbObjectId& newId);
+  // A segment of the current component on the corner points (straight
+  // edges). `newId` is set only on 5100.
+  int Comp_DrawSGD(AcGePoint3dArray& points, AcDbObjectId& newId);
+  // A new segment repeats an older one when an older segment lies in its
+  // boundary shrunk by 5 (the boundary itself when it cannot shrink) and has
+  // the same category (case-sensitive). 1 when it repeated and was erased,
+  // else 0.
+  int CheckSGDRepeat(const AcDbObjectId& newId);
+  // The same for several new segments, never compared with each other: the
+  // ones that do not repeat are appended to `kept` (untouched when there are
+  // no new ids), the others erased.
+  void RemoveRepeatSGDs(const AcDbObjectIdArray& newIds, AcDbObjectIdArray& kept);
+  // Writes each segment's order, in the map's key order.
+  void Comp_SetSGDOrder(const std::map<AcDbObjectId, int>& orders);
+  // Records each component's chosen items of its type (one membership row per
+  // item) for the segment. Nothing is recorded for a segment without a
+  // component id, and a component without one is skipped.
+  void Comp_AssignComsToSGDByChoice(const AcDbObjectIdArray& comIds, const AcDbObjectId& segmentId,
+                                    const SGDInfoMap& choice);
+  // Assigns whole component types by the project's category rules: a
+  // component whose type's whole-type rule names the segment's category is
+  // recorded (item 9999); one whose rule names another category fails, as
+  // does a component without a component id (and every one when the segment
+  // has none); a type without a rule row is left out of both. Reports in a
+  // message box ("指定分区", warning icon): "构件指定分区成功！", or
+  // "以下构件指定失败:\n" and each failed type once as "[name]\n".
+  void Comp_AssignComsToSGD(const AcDbObjectIdArray& comIds, const AcDbObjectId& segmentId);
+
+  // Duplicate removal after placement.
+  //
+  // A newly placed line component that repeats one already in the drawing is
+  // erased. Its id stays in the caller's list (every consumer skips erased
+  // ids). A new component is compared only with the components near it, and
+  // only as new against old: two new ones are never compared.
+
+  // The generic removal for freely drawn line components: the operation type
+  // comes from the class of the first new id (post-cast strip 34, line
+  // component 50, outer-wall node 47, drain 37, railing 48, parapet board 43,
+  // apron 38, eaves 40, free-outline steps 45 and ramp 46, coping 44); each
+  // new id that IsLineEntRepeat finds repeating an older entity of that type
+  // is erased. The two ints do not influence it. Answers 1 in every case.
+  int RemoveRepeatLineEnts(AcDbObjectIdArray& newIds, int unused1, int unused2);
+  // 1 when some centre-line border of the new entity has a border of the other
+  // lying on it (parallel within 0.001 and on it within 1.0: the first such
+  // border decides) and both entities have exactly the same lowest bottom and
+  // highest top (GetLineEntBGRange, both ranges starting at (0, 0)).
+  int IsLineEntRepeat(CGjOp* op, const AcDbObjectId& newId, const AcDbObjectId& otherId);
+  // The lowest bottom and highest top elevation of a line component
+  // (tarvel_logic::LineEntBGRange): 1 with both written, else 0.
+  int GetLineEntBGRange(CGjOp* op, const AcDbObjectId& id, double& lowestBottom, double& highestTop);
+
+  // The per-kind checks: the new entity is erased when an entity of its class
+  // has a centre-line border overlapping one of its own (IsBordersOverlap at
+  // the new entity's width) and the same reference elevation (the first value
+  // of the kind's operation GetBG; 0 for none) within kwcommon::CompareDbl.
+  // The first such entity ends the check. A new entity that does not open as
+  // the class answers 0 and nothing is erased. Otherwise copings, parapet
+  // boards and railings answer 1; aprons answer 0 when erased, else 1.
+  int CheckYaDingRepeat(const AcDbObjectId& newId);
+  int CheckRailingBoardRepeat(const AcDbObjectId& newId);
+  int CheckRailingRepeat(const AcDbObjectId& newId);
+  int CheckSSRepeat(const AcDbObjectId& newId);
+
+  // 1 when some border of `a` overlaps some border of `b` (IsBorderOverlap,
+  // the border of `a` first).
+  int IsBordersOverlap(const CArray<CGeBorder>& a, const CArray<CGeBorder>& b, double dist);
+  // Two borders overlap when they are parallel within 0.087 (5 degrees) and
+  // - they meet along a stretch (collinear) or at two points, or
+  // - they meet at one point that lies at least `dist` from both ends of `a`,
+  // - or they do not meet, an end of one lies closer than `dist` to the other,
+  //   and their left normals are neither equal nor opposite (so exactly
+  //   parallel borders side by side never overlap through their ends).
+  int IsBorderOverlap(const CGeBorder& a, const CGeBorder& b, double dist);
+
+  // --- Line components and aprons ---------------------------------------------
   //
   // Line components on a curve: a copy of the curve without widths becomes the
   // centre line of a new component of the current component (the curve itself
@@ -181,6 +276,13 @@ class CCompLogicTarvel {
   int Comp_DrawTY(const AcDbObjectId& curveId);
   int Comp_DrawOuterWallNode(const AcDbObjectId& curveId);
   int Comp_DrawLineCom(const AcDbObjectId& curveId);
+  // Railings, parapet boards and copings then go through their duplicate
+  // check (CheckRailingRepeat, CheckRailingBoardRepeat, CheckYaDingRepeat);
+  // the new id is appended to `newIds` whatever the check did (an id the
+  // check erased stays listed).
+  int Comp_DrawRailing(const AcDbObjectId& curveId, AcDbObjectIdArray& newIds);
+  int Comp_DrawRailingBoard(const AcDbObjectId& curveId, AcDbObjectIdArray& newIds);
+  int Comp_DrawYaDing(const AcDbObjectId& curveId);
   // Each id of the list handed to the single-curve member in order; 5100
   // whatever the single results were. Comp_PassIdList builds nothing.
   int Comp_DrawPSGList(const AcDbObjectIdArray& curveIds);
@@ -240,8 +342,6 @@ class CCompLogicTarvel {
   int Comp_BreakSSAtPoint(const AcDbObjectId& ssId, const AcGePoint3d& pt, AcDbObjectIdArray& newIds);
   // The break marks of an apron's centre line (see above); `marks` replaced.
   static void GetSSBreakMarks(const AcDbPolyline& cent, AcGePoint3dArray& marks);
-
-  // ==== End of line components and aprons ====================================
 };
 
 void DeleteCompLogicTarvel();

@@ -193,3 +193,5 @@ void ResizeFill(AcArray<double>& values, int count, double fill) {
   double last = values.isEmpty() ? fill : values.last();
   while (values.length() < count) values.append(last);
 }
+
+double ShownBG(double elevation, int mode, double offset) { return mode != 0 ? elevation + offset : elevation; }

@@ -66,6 +66,11 @@ int GetLineEntBG(const AcDbObjectId& id, int& sloped, AcArray<double>& values);
 
 // --- Shared helpers -------------------------------------------------------------
 
+// The elevation shown for a stored one: the offset of the component's
+// elevation mode (VxPubFun::GetBGModeFromComId) counts only for a mode other
+// than 0.
+double ShownBG(double elevation, int mode, double offset);
+
 // 1 when every value equals the first (kwcommon::CompareDbl), 0 otherwise and
 // for an empty array.
 int IsAllEqual(const AcArray<double>& values);

@@ -1,10 +1,19 @@
 #include "operations/TarvelOpBase.h"
 
 #include "base/arxbase/KwFunEnt.h"
+#include "base/arxbase/KwPrintf.h"
 #include "common/GenCommandTarvel.h"
 #include "common/TKwAcDbOpenAcTion.h"
 #include "entities/KwEntities.h"
 #include "geometry/KwPoly.h"
+#include "kernel/vxpub/VxPubFun.h"
+#include "project/ComponentsContainer.h"
+#include "project/ComsService.h"
+#include "project/ParmNames.h"
+#include "project/VxComponentManager.h"
+#include "siblings/KwPole.h"
+#include "operations/KWTarvelEnt.h"
+#include "operations/TarvelEntBG.h"
 
 namespace {
 
@@ -196,6 +205,400 @@ int COpBaseCubeCom::CopyFormatImp(const AcDbObjectIdArray& targets, AcDbObjectId
   if (!GetComId(source, comId)) return 1;
   for (int i = 0; i < targets.length(); ++i) CPubFunTarvel::Instance()->SetEntComId(targets[i], comId);
   return 1;
+}
+
+// --- Elevations ---------------------------------------------------------------------------
+
+namespace {
+
+// The node values of a line component as its class reads them (`getter`: top
+// or bottom), from the entity opened as its own class; 0, values as passed,
+// when it does not open as one. Either way the mode says whether the values
+// are all equal (0) or not (1, also for no values at all).
+template <class Ent>
+int LineNodeBG(const AcDbObjectId& id, int (Ent::*getter)(AcGeDoubleArray&) const, int& mode,
+               AcGeDoubleArray& values) {
+  Ent* ent = nullptr;
+  int done = 0;
+  if (acdbOpenObject(ent, id, AcDb::kForRead) == Acad::eOk) {
+    (ent->*getter)(values);
+    ent->close();
+    done = 1;
+  }
+  mode = IsAllEqual(values) ? 0 : 1;
+  return done;
+}
+
+}  // namespace
+
+// Point kinds: the point accessors.
+#define TARVEL_DEFINE_DOT_BG(NAME)                                                                \
+  int NAME::GetBG(const AcDbObjectId& id, double& value) { return GetDotEntBG(id, value); } \
+  int NAME::SetBG(const AcDbObjectId& id, double value) { return SetDotEntBG(id, value); }
+
+TARVEL_DEFINE_DOT_BG(COpBaseOuterCom)
+TARVEL_DEFINE_DOT_BG(COpBasePD)
+TARVEL_DEFINE_DOT_BG(COpBasePDEx)
+TARVEL_DEFINE_DOT_BG(COpBaseStep)
+TARVEL_DEFINE_DOT_BG(COpBaseStepEx)
+
+#undef TARVEL_DEFINE_DOT_BG
+
+// Line kinds: class, entity class, the node getter that gives the side the
+// kind reports (top for drains, aprons, outer-wall nodes and copings; bottom
+// for eaves, railings and parapet boards). Writing leaves it to the line
+// accessor to decide from the entity's record and the number of values
+// whether it stores two end values or one per vertex, so the mode is not
+// looked at.
+#define TARVEL_DEFINE_LINE_BG(NAME, ENTCLASS, NODE_GETTER)                                   \
+  int NAME::GetBG(const AcDbObjectId& id, int& mode, AcGeDoubleArray& values) {             \
+    return LineNodeBG<ENTCLASS>(id, &ENTCLASS::NODE_GETTER, mode, values);                    \
+  }                                                                                          \
+  int NAME::SetBG(const AcDbObjectId& id, int mode, const AcGeDoubleArray& values) {        \
+    return SetLineEntBG(id, values);                                                         \
+  }
+
+TARVEL_DEFINE_LINE_BG(COpBasePSG, CKwAcPSG, GetNodeDingBGArr)
+TARVEL_DEFINE_LINE_BG(COpBaseSS, CKwAcSS, GetNodeDingBGArr)
+TARVEL_DEFINE_LINE_BG(COpBaseOWN, CKwAcOuterWallNode, GetNodeDingBGArr)
+TARVEL_DEFINE_LINE_BG(COpBaseYaDing, CKwAcYaDing, GetNodeDingBGArray)
+TARVEL_DEFINE_LINE_BG(COpBaseTY, CKwAcTY, GetNodeDiBGArr)
+TARVEL_DEFINE_LINE_BG(COpBaseRailing, CKwAcRailing, GetNodeDiBGArray)
+TARVEL_DEFINE_LINE_BG(COpBaseRailingBoard, CKwAcRailingBoard, GetNodeDiBGArray)
+
+#undef TARVEL_DEFINE_LINE_BG
+
+// The decoration component is level: three points at its elevation, mode 0.
+int COpBaseYtypzs::GetBG(const AcDbObjectId& id, int& mode, AcGePoint3dArray& points) {
+  double elevation = 0.0;
+  if (!GetAreaEntBG(id, elevation)) return 0;
+  mode = 0;
+  points.removeAll();
+  for (int i = 0; i < 3; ++i) points.append(AcGePoint3d(0.0, 0.0, elevation));
+  return 1;
+}
+
+// Only the first point's z counts: the component cannot slope.
+int COpBaseYtypzs::SetBG(const AcDbObjectId& id, int mode, const AcGePoint3dArray& points) {
+  if (points.isEmpty()) return 0;
+  return SetAreaEntBG(id, points.first().z);
+}
+
+// Every kind with elevations of its own returns to the default the same way.
+#define TARVEL_DEFINE_DEFAULT_BG(NAME, ...) \
+  int NAME::SetUseDefaultBG(const AcDbObjectId& id) { return ResetEntBGMode(id); }
+
+TARVEL_DEFINE_DEFAULT_BG(COpBaseOuterCom)
+TARVEL_DEFINE_DEFAULT_BG(COpBasePD)
+TARVEL_DEFINE_DEFAULT_BG(COpBasePDEx)
+TARVEL_DEFINE_DEFAULT_BG(COpBaseStep)
+TARVEL_DEFINE_DEFAULT_BG(COpBaseStepEx)
+TARVEL_DEFINE_DEFAULT_BG(COpBasePSG)
+TARVEL_DEFINE_DEFAULT_BG(COpBaseSS)
+TARVEL_DEFINE_DEFAULT_BG(COpBaseOWN)
+TARVEL_DEFINE_DEFAULT_BG(COpBaseYaDing)
+TARVEL_DEFINE_DEFAULT_BG(COpBaseTY)
+TARVEL_DEFINE_DEFAULT_BG(COpBaseRailing)
+TARVEL_DEFINE_DEFAULT_BG(COpBaseRailingBoard)
+TARVEL_DEFINE_DEFAULT_BG(COpBaseYtypzs)
+
+#undef TARVEL_DEFINE_DEFAULT_BG
+
+// --- Old elevations ------------------------------------------------------------------------
+
+namespace {
+
+// Ramps and steps: the old record's elevation, when it is the component's own.
+int ImportOldRecord(const AcDbObjectId& id) {
+  int isDefault = 1;
+  double value = 0.0;
+  GetLegacyBG(id, value, isDefault);
+  if (isDefault) return 1;
+  return SetDotEntBG(id, value);
+}
+
+// Projecting components: the bottom elevation the column module kept.
+int ImportPoleBG(const AcDbObjectId& id) {
+  int found = 0;
+  double value = 0.0;
+  KwPole::GetDibgForPoleOld(id, value, found);
+  if (!found) return 1;
+  return SetDotEntBG(id, value);
+}
+
+// Aprons: the old line data, which holds no elevation.
+int ImportLineData(const AcDbObjectId& id) {
+  CTVOCGjLineData data(id);
+  int flag = 0;
+  AcArray<double> values;
+  if (!data.GetBG(flag, values)) return 1;
+  return SetLineEntBG(id, values);
+}
+
+// Kinds that earlier versions kept no elevation for.
+int NothingToImport(const AcDbObjectId&) { return 1; }
+
+}  // namespace
+
+// Class, importer.
+#define TARVEL_DEFINE_IMPORT_BG(NAME, IMPORTER) \
+  int NAME::UpdateXDataToEntImp(const AcDbObjectId& id) { return IMPORTER(id); }
+
+TARVEL_DEFINE_IMPORT_BG(COpBasePD, ImportOldRecord)
+TARVEL_DEFINE_IMPORT_BG(COpBasePDEx, ImportOldRecord)
+TARVEL_DEFINE_IMPORT_BG(COpBaseStep, ImportOldRecord)
+TARVEL_DEFINE_IMPORT_BG(COpBaseStepEx, ImportOldRecord)
+TARVEL_DEFINE_IMPORT_BG(COpBaseOuterCom, ImportPoleBG)
+TARVEL_DEFINE_IMPORT_BG(COpBaseSS, ImportLineData)
+TARVEL_DEFINE_IMPORT_BG(COpBaseTY, NothingToImport)
+TARVEL_DEFINE_IMPORT_BG(COpBaseOWN, NothingToImport)
+TARVEL_DEFINE_IMPORT_BG(COpBaseRailing, NothingToImport)
+TARVEL_DEFINE_IMPORT_BG(COpBaseYtypzs, NothingToImport)
+TARVEL_DEFINE_IMPORT_BG(COpBaseYaDing, NothingToImport)
+TARVEL_DEFINE_IMPORT_BG(COpBaseRailingBoard, NothingToImport)
+
+#undef TARVEL_DEFINE_IMPORT_BG
+
+// --- Tips ----------------------------------------------------------------------------------
+
+namespace {
+
+// The component's display parameters; false when the entity has no component
+// id to read.
+bool DisplayParameters(const AcDbObjectId& id, int& comId, CParms& parms) {
+  if (!CPubFunTarvel::Instance()->GetComId(id, comId)) return false;
+  CComsService::Instance()->GetGJDisAttParm(comId, parms);
+  return true;
+}
+
+// The shown elevation as text, for a component whose elevation mode is known.
+bool ShownBGText(int comId, double elevation, CString& text) {
+  int mode = 0;
+  double offset = 0.0;
+  if (!VxPubFun::GetBGModeFromComId(comId, mode, offset)) return false;
+  return TVOC::Double2CString(ShownBG(elevation, mode, offset), text, 8) != 0;
+}
+
+// The display parameters with the shown elevation put in under `key`.
+int ElevationTip(CGjOp& op, const AcDbObjectId& id, LPCTSTR key, CString& tip) {
+  if (!op.IsOwnEnt(id)) return 0;
+  int comId = -1;
+  CParms parms;
+  if (!DisplayParameters(id, comId, parms)) return 0;
+  CString value;
+  if (!ShownBGText(comId, GetEntBG(id), value)) return 0;
+  parms.SetValue(key, value);
+  tip = parms.GetParmsInfo(0);
+  return 1;
+}
+
+}  // namespace
+
+// Class, the parameter under which the tip shows the elevation.
+#define TARVEL_DEFINE_BG_TIP(NAME, KEY)                                                                   \
+  int NAME::GetTipInfoImp(const AcDbObjectId& id, CString& s1, CString& s2, CString& s3, CString& s4) { \
+    return ElevationTip(*this, id, KEY, s2);                                                              \
+  }
+
+TARVEL_DEFINE_BG_TIP(COpBaseOuterCom, CComParmsSet_ParmName::Bottombg)
+TARVEL_DEFINE_BG_TIP(COpBasePD, CComParmsSet_ParmName::Bottombg)
+TARVEL_DEFINE_BG_TIP(COpBasePDEx, CComParmsSet_ParmName::Bottombg)
+TARVEL_DEFINE_BG_TIP(COpBaseStep, CComParmsSet_ParmName::Bottombg)
+TARVEL_DEFINE_BG_TIP(COpBaseStepEx, CComParmsSet_ParmName::Bottombg)
+TARVEL_DEFINE_BG_TIP(COpBasePSG, L"jdbg")
+TARVEL_DEFINE_BG_TIP(COpBaseSS, L"jdbg")
+TARVEL_DEFINE_BG_TIP(COpBaseTY, L"jdbg")
+TARVEL_DEFINE_BG_TIP(COpBaseOWN, GjParam::Lxgj::strDbg)
+TARVEL_DEFINE_BG_TIP(COpBaseRailing, L"dibg")
+
+#undef TARVEL_DEFINE_BG_TIP
+
+// A post-cast strip has no elevation of interest: its display parameters only.
+int COpBaseHJD::GetTipInfoImp(const AcDbObjectId& id, CString& s1, CString& s2, CString& s3, CString& s4) {
+  if (!IsOwnEnt(id)) return 0;
+  int comId = -1;
+  CParms parms;
+  if (!DisplayParameters(id, comId, parms)) return 0;
+  s2 = parms.GetParmsInfo(0);
+  return 1;
+}
+
+// Kinds that show no tip.
+#define TARVEL_DEFINE_NO_TIP(NAME)                                                                        \
+  int NAME::GetTipInfoImp(const AcDbObjectId& id, CString& s1, CString& s2, CString& s3, CString& s4) { \
+    return 0;                                                                                             \
+  }
+
+TARVEL_DEFINE_NO_TIP(COpBaseBuildArea)
+TARVEL_DEFINE_NO_TIP(COpBaseSGD)
+TARVEL_DEFINE_NO_TIP(COpBaseWell)
+TARVEL_DEFINE_NO_TIP(COpBasePointCom)
+TARVEL_DEFINE_NO_TIP(COpBaseLineCom)
+TARVEL_DEFINE_NO_TIP(COpBaseAreaCom)
+TARVEL_DEFINE_NO_TIP(COpBaseCubeCom)
+TARVEL_DEFINE_NO_TIP(COpBasePitOfWell)
+
+#undef TARVEL_DEFINE_NO_TIP
+
+// --- Size texts ------------------------------------------------------------------------------
+
+namespace {
+
+// The shown elevation of an entity as its size text; `elevation` reads the
+// stored one.
+template <class Elevation>
+int ElevationSize(const AcDbObjectId& id, CString& text, Elevation&& elevation) {
+  int comId = -1;
+  if (!VxPubFun::GetComIdFromObjId(id, comId)) return 0;
+  int mode = 0;
+  double offset = 0.0;
+  if (!VxPubFun::GetBGModeFromComId(comId, mode, offset)) return 0;
+  return TVOC::Double2CString(ShownBG(elevation(id), mode, offset), text, 8);
+}
+
+double EntityBG(const AcDbObjectId& id) { return GetEntBG(id); }
+
+// The component id behind an entity; false when it has none, so that no
+// attribute of another component is read in its place.
+bool ComIdBehind(const AcDbObjectId& id, int& comId) {
+  comId = -1;
+  return VxPubFun::GetComIdFromObjId(id, comId) != 0;
+}
+
+}  // namespace
+
+// Classes whose size text is the elevation the framework reads for any entity.
+#define TARVEL_DEFINE_BG_SIZE(NAME) \
+  int NAME::GetSizeInfoImp(const AcDbObjectId& id, CString& text) { return ElevationSize(id, text, EntityBG); }
+
+TARVEL_DEFINE_BG_SIZE(COpBasePSG)
+TARVEL_DEFINE_BG_SIZE(COpBaseSS)
+TARVEL_DEFINE_BG_SIZE(COpBaseStep)
+TARVEL_DEFINE_BG_SIZE(COpBaseStepEx)
+TARVEL_DEFINE_BG_SIZE(COpBaseTY)
+TARVEL_DEFINE_BG_SIZE(COpBaseOWN)
+TARVEL_DEFINE_BG_SIZE(COpBaseRailing)
+TARVEL_DEFINE_BG_SIZE(COpBaseYaDing)
+TARVEL_DEFINE_BG_SIZE(COpBaseRailingBoard)
+
+#undef TARVEL_DEFINE_BG_SIZE
+
+// Ramps read their elevation through their own elevation slot.
+#define TARVEL_DEFINE_OWN_BG_SIZE(NAME)                                 \
+  int NAME::GetSizeInfoImp(const AcDbObjectId& id, CString& text) {    \
+    return ElevationSize(id, text, [this](const AcDbObjectId& ent) {    \
+      double value = 0.0;                                               \
+      GetBG(ent, value);                                                \
+      return value;                                                     \
+    });                                                                 \
+  }
+
+TARVEL_DEFINE_OWN_BG_SIZE(COpBasePD)
+TARVEL_DEFINE_OWN_BG_SIZE(COpBasePDEx)
+
+#undef TARVEL_DEFINE_OWN_BG_SIZE
+
+// Area coefficient and elevation, "0.8; 1200".
+int COpBaseOuterCom::GetSizeInfoImp(const AcDbObjectId& id, CString& text) {
+  int comId = -1;
+  double quotiety = 0.0;
+  if (!WithEntity<CKwAcOuterCom>(id, AcDb::kForRead, __LINE__, [&](CKwAcOuterCom& ent) {
+        comId = ent.GetComId();
+        quotiety = ent.GetQuotiety();
+      }))
+    return 0;
+  CString quotietyText, elevationText;
+  TVOC::Double2CString(quotiety, quotietyText, 8);
+  if (!ShownBGText(comId, GetEntBG(id), elevationText)) return 0;
+  text.Format(L"%s; %s", quotietyText.GetString(), elevationText.GetString());
+  return 1;
+}
+
+// The strip's width attribute.
+int COpBaseHJD::GetSizeInfoImp(const AcDbObjectId& id, CString& text) {
+  int comId = -1;
+  if (!ComIdBehind(id, comId)) return 0;
+  return CComponentsContainer::GetComAttribute(comId, CComParmsSet_ParmName::Vx_ParmType, CComParmsSet_ParmName::Kd,
+                                               text);
+}
+
+// Thickness and elevation, "120;3000".
+int COpBaseYtypzs::GetSizeInfoImp(const AcDbObjectId& id, CString& text) {
+  int comId = -1;
+  if (!VxPubFun::GetComIdFromObjId(id, comId)) return 0;
+  CString thickness;
+  CComponentsContainer::GetComAttribute(comId, CComParmsSet_ParmName::Vx_ParmType, CComParmsSet_ParmName::Hd,
+                                        thickness);
+  CString elevation;
+  if (!ShownBGText(comId, GetEntBG(id), elevation)) return 0;
+  text = thickness + L";" + elevation;
+  return 1;
+}
+
+// The pit's section in the framework's section form ("1500*1500").
+int COpBasePitOfWell::GetSizeInfoImp(const AcDbObjectId& id, CString& text) {
+  try {
+    int comId = -1;
+    if (!ComIdBehind(id, comId)) return 0;
+    CString section;
+    CComponentsContainer::GetComAttribute(comId, CComParmsSet_ParmName::Vx_ParmType, CComParmsSet_ParmName::KS,
+                                          section);
+    CStringArray sizes;
+    sizes.Add(section);
+    VxPubFun::ChangeToCcxsFormat(sizes, text);
+    return 1;
+  } catch (...) {
+    KwAcutPrintfErrMsg(L"\n FILE:PoleOp 5/5/2008 9:45");
+    return 0;
+  }
+}
+
+// --- Names -----------------------------------------------------------------------------------
+
+// The component's name, with the area coefficient of the entity in
+// parentheses unless only the name is asked for. A component without a row
+// has no name: 0, as for every other kind.
+int COpBaseOuterCom::GetGjNameByComId(const AcDbObjectId& id, int comId, int nameOnly, CString& name) {
+  CVxComponentManager* components = CVxComponentManager::Instance();
+  if (components->GetComType(comId) == -1) return 0;
+  CString componentName = components->GetComName(comId);
+  if (nameOnly) {
+    name = componentName;
+    return 1;
+  }
+  double quotiety = 0.0;
+  if (!WithEntity<CKwAcOuterCom>(id, AcDb::kForRead, __LINE__,
+                                 [&](CKwAcOuterCom& ent) { quotiety = ent.GetQuotiety(); }))
+    return 0;
+  CString quotietyText;
+  TVOC::Double2CString(quotiety, quotietyText, 8);
+  name.Format(L"%s(%s)", componentName.GetString(), quotietyText.GetString());
+  return 1;
+}
+
+// --- Members without a slot ----------------------------------------------------------------
+
+int COpBaseStepEx::SetComIdAndUpdate(const AcDbObjectId& id, int comId) {
+  int taken = 0;
+  WithEntity<CKwAcStepEx>(id, AcDb::kForWrite, __LINE__, [&](CKwAcStepEx& ent) {
+    taken = ent.SetComId(comId);
+    if (taken) ent.UpdateFromDbImp(1);
+  });
+  return taken ? 1 : 0;
+}
+
+int SetEntComIdFromHolder(const AcDbObjectId& id, const CTarvelComIdHolder& holder) {
+  int taken = 0;
+  if (!WithEntity<CKwAcEntity>(id, AcDb::kForWrite, __LINE__,
+                               [&](CKwAcEntity& ent) { taken = ent.SetComId(holder.comId); }))
+    return 0;
+  return taken ? 1 : 0;
+}
+
+int GetEntComIdToHolder(const AcDbObjectId& id, CTarvelComIdHolder& holder) {
+  return WithEntity<CKwAcEntity>(id, AcDb::kForRead, __LINE__, [&](CKwAcEntity& ent) { holder.comId = ent.GetComId(); })
+             ? 1
+             : 0;
 }
 
 // --- Registration -----------------------------------------------------------------------

@@ -72,6 +72,45 @@ class TTarvelOpSingleton {
 #define TARVEL_SLOTS_COPYFORMAT \
   int CopyFormatImp(const AcDbObjectIdArray& targets, AcDbObjectId source) override;
 
+// The elevation of a point component: one value.
+#define TARVEL_SLOTS_DOT_BG                                  \
+  int GetBG(const AcDbObjectId& id, double& value) override; \
+  int SetBG(const AcDbObjectId& id, double value) override;
+
+// The elevation of a line component: one value per node of its centre line,
+// and the mode 0 when they are all equal, 1 when they differ.
+#define TARVEL_SLOTS_LINE_BG                                                        \
+  int GetBG(const AcDbObjectId& id, int& mode, AcGeDoubleArray& values) override; \
+  int SetBG(const AcDbObjectId& id, int mode, const AcGeDoubleArray& values) override;
+
+// The elevation of an area component as the framework's three points, their z
+// the elevation.
+#define TARVEL_SLOTS_AREA_BG                                                         \
+  int GetBG(const AcDbObjectId& id, int& mode, AcGePoint3dArray& points) override; \
+  int SetBG(const AcDbObjectId& id, int mode, const AcGePoint3dArray& points) override;
+
+// The return to the component's default elevation.
+#define TARVEL_SLOTS_DEFAULT_BG int SetUseDefaultBG(const AcDbObjectId& id) override;
+
+// The carrying of an elevation kept by earlier versions into the entity's
+// elevation record.
+#define TARVEL_SLOTS_IMPORT_BG int UpdateXDataToEntImp(const AcDbObjectId& id) override;
+
+// The tip text of an entity (written into the second string only).
+#define TARVEL_SLOTS_TIP \
+  int GetTipInfoImp(const AcDbObjectId& id, CString& s1, CString& s2, CString& s3, CString& s4) override;
+
+// The short size text of an entity.
+#define TARVEL_SLOTS_SIZE int GetSizeInfoImp(const AcDbObjectId& id, CString& text) override;
+
+// The display name of a component.
+#define TARVEL_SLOTS_NAME \
+  int GetGjNameByComId(const AcDbObjectId& id, int comId, int nameOnly, CString& name) override;
+
+// Free-outline steps: a new component id and, once the entity took it, its
+// attributes re-read (a member of its own, not a framework slot).
+#define TARVEL_MEMBERS_STEPEX_RECOM int SetComIdAndUpdate(const AcDbObjectId& id, int comId);
+
 // --- The family ---------------------------------------------------------------------
 // Columns: class, framework base, operation id, kind code (TVOC::TVOCType; the
 // construction segment's 23 is tested by class, since IsEntOfType refuses it),
@@ -79,38 +118,56 @@ class TTarvelOpSingleton {
 // the first again), entity class, filter builder, further slot groups.
 // Rows are in the registration order of the load sequence, which is also the
 // order of release at unload.
-#define TARVEL_OP_FAMILY(X)                                                                                       \
-  X(COpBaseBuildArea, CCusAreatypeOpBase, 33, 1, 812, 812, CKwAcBuildArea, CKwAcBuildArea::GetFilterForBuildArea, ) \
-  X(COpBaseSGD, CCusAreatypeOpBase, 91, 23, 818, 818, CKwAcSGD, CKwAcSGD::GetFilterForSGD, )                      \
-  X(COpBaseHJD, CCusLinetypeOpBase, 34, 2, 809, 809, CKwAcHJD, CKwAcHJD::GetFilterForHJD,                         \
-    TARVEL_SLOTS_COMID TARVEL_SLOTS_BOUNDARY TARVEL_SLOTS_UPDATEDB)                                               \
-  X(COpBaseOuterCom, CCusDotTypeOpBase, 35, 3, 801, 802, CKwAcOuterCom, CKwAcOuterCom::GetFilterForOuterCom, )    \
-  X(COpBasePD, CDotTypeOpBase, 36, 4, 807, 807, CKwAcPD, CKwAcPD::GetFilterForPD,                                 \
-    TARVEL_SLOTS_COMID TARVEL_SLOTS_BOUNDARY TARVEL_SLOTS_UPDATEDB)                                               \
-  X(COpBasePSG, CCusLinetypeOpBase, 37, 5, 808, 808, CKwAcPSG, CKwAcPSG::GetFilterForPSG, )                       \
-  X(COpBaseSS, CCusLinetypeOpBase, 38, 6, 804, 804, CKwAcSS, CKwAcSS::GetFilterForSS, )                           \
-  X(COpBaseStep, CDotTypeOpBase, 39, 7, 806, 806, CKwAcStep, CKwAcStep::GetFilterForStep,                         \
-    TARVEL_SLOTS_COMID TARVEL_SLOTS_BOUNDARY TARVEL_SLOTS_UPDATEDB)                                               \
-  X(COpBaseTY, CCusLinetypeOpBase, 40, 8, 805, 805, CKwAcTY, CKwAcTY::GetFilterForTY, )                           \
-  X(COpBaseWell, CCusAreatypeOpBase, 41, 9, 810, 810, CKwAcWell, CKwAcWell::GetFilterForWell, )                   \
-  X(COpBasePointCom, CCusDotTypeOpBase, 49, 10, 901, 901, CKwAcPointCom, CKwAcPointCom::GetFilterForPointCom, )   \
-  X(COpBaseLineCom, CCusLinetypeOpBase, 50, 11, 902, 902, CKwAcLineCom, CKwAcLineCom::GetFilterForLineCom, )      \
-  X(COpBaseAreaCom, CCusAreatypeOpBase, 51, 12, 903, 903, CKwAcAreaCom, CKwAcAreaCom::GetFilterForAreaCom,        \
-    TARVEL_SLOTS_BOUNDARY TARVEL_SLOTS_VALIDATE)                                                                  \
-  X(COpBaseCubeCom, CDotTypeOpBase, 52, 13, 904, 904, CKwAcCubeCom, CKwAcCubeCom::GetFilterForCubeCom,            \
-    TARVEL_SLOTS_COMID TARVEL_SLOTS_BOUNDARY TARVEL_SLOTS_UPDATEDB TARVEL_SLOTS_COPYFORMAT)                       \
-  X(COpBaseOWN, CCusLinetypeOpBase, 47, 14, 811, 811, CKwAcOuterWallNode,                                         \
-    CKwAcOuterWallNode::GetFilterForOuterWallNode, )                                                              \
-  X(COpBaseRailing, CCusLinetypeOpBase, 48, 15, 803, 803, CKwAcRailing, CKwAcRailing::GetFilterForRailing, )      \
-  X(COpBasePitOfWell, CCusAreatypeOpBase, 74, 17, 510, 510, CKwAcPitOfWell, TarvelPitFilter, )                    \
-  X(COpBaseYtypzs, CCusAreatypeOpBase, 42, 18, 815, 815, CKwAcYtypzs, CKwAcYtypzs::GetFilterForYtypzs, )          \
-  X(COpBaseYaDing, CCusLinetypeOpBase, 44, 19, 813, 813, CKwAcYaDing, CKwAcYaDing::GetFilterForYaDing, )          \
-  X(COpBaseRailingBoard, CCusLinetypeOpBase, 43, 16, 814, 814, CKwAcRailingBoard,                                 \
-    CKwAcRailingBoard::GetFilterForRailingBoard, )                                                                \
-  X(COpBaseStepEx, CDotTypeOpBase, 45, 21, 816, 816, CKwAcStepEx, CKwAcStepEx::GetFilterForStepEx,                \
-    TARVEL_SLOTS_COMID TARVEL_SLOTS_BOUNDARY TARVEL_SLOTS_UPDATEDB)                                               \
-  X(COpBasePDEx, CDotTypeOpBase, 46, 22, 817, 817, CKwAcPDEx, CKwAcPDEx::GetFilterForPDEx,                        \
-    TARVEL_SLOTS_COMID TARVEL_SLOTS_BOUNDARY)
+#define TARVEL_OP_FAMILY(X)                                                                                                    \
+  X(COpBaseBuildArea, CCusAreatypeOpBase, 33, 1, 812, 812, CKwAcBuildArea, CKwAcBuildArea::GetFilterForBuildArea,              \
+    TARVEL_SLOTS_TIP)                                                                                                          \
+  X(COpBaseSGD, CCusAreatypeOpBase, 91, 23, 818, 818, CKwAcSGD, CKwAcSGD::GetFilterForSGD,                                     \
+    TARVEL_SLOTS_TIP)                                                                                                          \
+  X(COpBaseHJD, CCusLinetypeOpBase, 34, 2, 809, 809, CKwAcHJD, CKwAcHJD::GetFilterForHJD,                                      \
+    TARVEL_SLOTS_COMID TARVEL_SLOTS_BOUNDARY TARVEL_SLOTS_UPDATEDB TARVEL_SLOTS_TIP TARVEL_SLOTS_SIZE)                         \
+  X(COpBaseOuterCom, CCusDotTypeOpBase, 35, 3, 801, 802, CKwAcOuterCom, CKwAcOuterCom::GetFilterForOuterCom,                   \
+    TARVEL_SLOTS_DOT_BG TARVEL_SLOTS_DEFAULT_BG TARVEL_SLOTS_TIP TARVEL_SLOTS_SIZE TARVEL_SLOTS_NAME                           \
+    TARVEL_SLOTS_IMPORT_BG)                                                                                                    \
+  X(COpBasePD, CDotTypeOpBase, 36, 4, 807, 807, CKwAcPD, CKwAcPD::GetFilterForPD,                                              \
+    TARVEL_SLOTS_COMID TARVEL_SLOTS_BOUNDARY TARVEL_SLOTS_UPDATEDB TARVEL_SLOTS_DOT_BG TARVEL_SLOTS_DEFAULT_BG                 \
+    TARVEL_SLOTS_TIP TARVEL_SLOTS_SIZE TARVEL_SLOTS_IMPORT_BG)                                                                 \
+  X(COpBasePSG, CCusLinetypeOpBase, 37, 5, 808, 808, CKwAcPSG, CKwAcPSG::GetFilterForPSG,                                      \
+    TARVEL_SLOTS_LINE_BG TARVEL_SLOTS_DEFAULT_BG TARVEL_SLOTS_TIP TARVEL_SLOTS_SIZE)                                           \
+  X(COpBaseSS, CCusLinetypeOpBase, 38, 6, 804, 804, CKwAcSS, CKwAcSS::GetFilterForSS,                                          \
+    TARVEL_SLOTS_LINE_BG TARVEL_SLOTS_DEFAULT_BG TARVEL_SLOTS_TIP TARVEL_SLOTS_SIZE TARVEL_SLOTS_IMPORT_BG)                    \
+  X(COpBaseStep, CDotTypeOpBase, 39, 7, 806, 806, CKwAcStep, CKwAcStep::GetFilterForStep,                                      \
+    TARVEL_SLOTS_COMID TARVEL_SLOTS_BOUNDARY TARVEL_SLOTS_UPDATEDB TARVEL_SLOTS_DOT_BG TARVEL_SLOTS_DEFAULT_BG                 \
+    TARVEL_SLOTS_TIP TARVEL_SLOTS_SIZE TARVEL_SLOTS_IMPORT_BG)                                                                 \
+  X(COpBaseTY, CCusLinetypeOpBase, 40, 8, 805, 805, CKwAcTY, CKwAcTY::GetFilterForTY,                                          \
+    TARVEL_SLOTS_LINE_BG TARVEL_SLOTS_DEFAULT_BG TARVEL_SLOTS_TIP TARVEL_SLOTS_SIZE TARVEL_SLOTS_IMPORT_BG)                    \
+  X(COpBaseWell, CCusAreatypeOpBase, 41, 9, 810, 810, CKwAcWell, CKwAcWell::GetFilterForWell,                                  \
+    TARVEL_SLOTS_TIP)                                                                                                          \
+  X(COpBasePointCom, CCusDotTypeOpBase, 49, 10, 901, 901, CKwAcPointCom, CKwAcPointCom::GetFilterForPointCom,                  \
+    TARVEL_SLOTS_TIP)                                                                                                          \
+  X(COpBaseLineCom, CCusLinetypeOpBase, 50, 11, 902, 902, CKwAcLineCom, CKwAcLineCom::GetFilterForLineCom,                     \
+    TARVEL_SLOTS_TIP)                                                                                                          \
+  X(COpBaseAreaCom, CCusAreatypeOpBase, 51, 12, 903, 903, CKwAcAreaCom, CKwAcAreaCom::GetFilterForAreaCom,                     \
+    TARVEL_SLOTS_BOUNDARY TARVEL_SLOTS_VALIDATE TARVEL_SLOTS_TIP)                                                              \
+  X(COpBaseCubeCom, CDotTypeOpBase, 52, 13, 904, 904, CKwAcCubeCom, CKwAcCubeCom::GetFilterForCubeCom,                         \
+    TARVEL_SLOTS_COMID TARVEL_SLOTS_BOUNDARY TARVEL_SLOTS_UPDATEDB TARVEL_SLOTS_COPYFORMAT TARVEL_SLOTS_TIP)                   \
+  X(COpBaseOWN, CCusLinetypeOpBase, 47, 14, 811, 811, CKwAcOuterWallNode, CKwAcOuterWallNode::GetFilterForOuterWallNode,       \
+    TARVEL_SLOTS_LINE_BG TARVEL_SLOTS_DEFAULT_BG TARVEL_SLOTS_TIP TARVEL_SLOTS_SIZE TARVEL_SLOTS_IMPORT_BG)                    \
+  X(COpBaseRailing, CCusLinetypeOpBase, 48, 15, 803, 803, CKwAcRailing, CKwAcRailing::GetFilterForRailing,                     \
+    TARVEL_SLOTS_LINE_BG TARVEL_SLOTS_DEFAULT_BG TARVEL_SLOTS_TIP TARVEL_SLOTS_SIZE TARVEL_SLOTS_IMPORT_BG)                    \
+  X(COpBasePitOfWell, CCusAreatypeOpBase, 74, 17, 510, 510, CKwAcPitOfWell, TarvelPitFilter,                                   \
+    TARVEL_SLOTS_TIP TARVEL_SLOTS_SIZE)                                                                                        \
+  X(COpBaseYtypzs, CCusAreatypeOpBase, 42, 18, 815, 815, CKwAcYtypzs, CKwAcYtypzs::GetFilterForYtypzs,                         \
+    TARVEL_SLOTS_AREA_BG TARVEL_SLOTS_DEFAULT_BG TARVEL_SLOTS_SIZE TARVEL_SLOTS_IMPORT_BG)                                     \
+  X(COpBaseYaDing, CCusLinetypeOpBase, 44, 19, 813, 813, CKwAcYaDing, CKwAcYaDing::GetFilterForYaDing,                         \
+    TARVEL_SLOTS_LINE_BG TARVEL_SLOTS_DEFAULT_BG TARVEL_SLOTS_SIZE TARVEL_SLOTS_IMPORT_BG)                                     \
+  X(COpBaseRailingBoard, CCusLinetypeOpBase, 43, 16, 814, 814, CKwAcRailingBoard, CKwAcRailingBoard::GetFilterForRailingBoard, \
+    TARVEL_SLOTS_LINE_BG TARVEL_SLOTS_DEFAULT_BG TARVEL_SLOTS_SIZE TARVEL_SLOTS_IMPORT_BG)                                     \
+  X(COpBaseStepEx, CDotTypeOpBase, 45, 21, 816, 816, CKwAcStepEx, CKwAcStepEx::GetFilterForStepEx,                             \
+    TARVEL_SLOTS_COMID TARVEL_SLOTS_BOUNDARY TARVEL_SLOTS_UPDATEDB TARVEL_SLOTS_DOT_BG TARVEL_SLOTS_DEFAULT_BG                 \
+    TARVEL_SLOTS_TIP TARVEL_SLOTS_SIZE TARVEL_SLOTS_IMPORT_BG TARVEL_MEMBERS_STEPEX_RECOM)                                     \
+  X(COpBasePDEx, CDotTypeOpBase, 46, 22, 817, 817, CKwAcPDEx, CKwAcPDEx::GetFilterForPDEx,                                     \
+    TARVEL_SLOTS_COMID TARVEL_SLOTS_BOUNDARY TARVEL_SLOTS_DOT_BG TARVEL_SLOTS_DEFAULT_BG TARVEL_SLOTS_TIP                      \
+    TARVEL_SLOTS_SIZE TARVEL_SLOTS_IMPORT_BG)
 
 // One class of the family: the singleton, the ownership and component-type
 // tests, the entity filter and the further slots of its row.
@@ -134,3 +191,14 @@ TARVEL_OP_FAMILY(TARVEL_OP_DECLARE)
 // of their release at unload).
 void CreateTarvelOperations();
 void ReleaseTarvelOperations();
+
+// A component id held apart from any entity, to be moved between entities.
+struct CTarvelComIdHolder {
+  int comId = -1;
+};
+// Gives the entity (a component entity opened for write) the holder's id: 1
+// when the entity took it, 0 when it refused or does not open.
+int SetEntComIdFromHolder(const AcDbObjectId& id, const CTarvelComIdHolder& holder);
+// Reads the entity's component id into the holder: 1, or 0 (holder
+// unchanged) when it does not open as a component entity.
+int GetEntComIdToHolder(const AcDbObjectId& id, CTarvelComIdHolder& holder);

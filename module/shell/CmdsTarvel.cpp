@@ -1,6 +1,10 @@
 #include "shell/CmdsTarvel.h"
 
+#include <memory>
+
+#include "arx/acadstd.h"
 #include "arx/acutads.h"
+#include "arx/db/AcDbDatabase.h"
 #include "arx/db/AcDbPolyline.h"
 #include "base/arxbase/HideKWOsnap.h"
 #include "base/arxbase/KwFunCad.h"
@@ -12,8 +16,14 @@
 #include "geometry/KwCommon.h"
 #include "geometry/KwPoly.h"
 #include "interaction/CADInterCmnTarvel.h"
+#include "kernel/check/CorrectByAxis.h"
 #include "logic/CompLogicTarvel.h"
 #include "mfc/afx.h"
+#include "mfc/dialogs/MessageBox.h"
+#include "operations/TarvelSGD.h"
+#include "project/AccessProject.h"
+#include "project/FloorCC.h"
+#include "project/VxComponentManager.h"
 
 namespace {
 // A last straight run shorter than this makes no piece.
@@ -170,14 +180,46 @@ void CCmdsTarvel::Cmd_Test() {
 }
 
 void CCmdsTarvel::Cmd_DrawSGDFree() { ReportNotAvailable(L"Cmd_DrawSGDFree"); }
-void CCmdsTarvel::Cmd_DrawSGDRect() { ReportNotAvailable(L"Cmd_DrawSGDRect"); }
+// Segments on rectangles until the corner input ends; a segment that repeats
+// one of its category is taken away again with a message. The ones drawn are
+// numbered by their places among all segments and aligned to the axis grid.
+void CCmdsTarvel::Cmd_DrawSGDRect() {
+  if (IsMultiStoreyFloor()) {
+    AfxMessageBox(L"标准层及错层不允许布置施工段", MB_ICONINFORMATION);
+    return;
+  }
+  CCompLogicTarvel* logic = CCompLogicTarvel::Instance();
+  AcDbObjectIdArray drawn;
+  AcGePoint3dArray corners;
+  while (CCADInterCmnTarvel::Instance()->GetRectCorners2(corners) == RTNORM) {
+    if (corners.isEmpty()) continue;
+    AcDbObjectId id;
+    if (logic->Comp_DrawSGD(corners, id) != RTNORM) continue;
+    if (logic->CheckSGDRepeat(id))
+      AfxMessageBox(L"同一类型施工段不能重复布置!", MB_ICONINFORMATION);
+    else
+      drawn.append(id);
+  }
+  RenumberSGDs(drawn);
+  CCorrectByAxis::AlignByAxis(acdbHostApplicationServices()->workingDatabase(), drawn);
+}
 void CCmdsTarvel::Cmd_AutoBuildSGD() { ReportNotAvailable(L"Cmd_AutoBuildSGD"); }
 void CCmdsTarvel::Cmd_ShowSGDOrder() { ReportNotAvailable(L"Cmd_ShowSGDOrder"); }
 void CCmdsTarvel::Cmd_AssignSGDZone() { ReportNotAvailable(L"Cmd_AssignSGDZone"); }
 void CCmdsTarvel::Cmd_SetSGDCategory() { ReportNotAvailable(L"Cmd_SetSGDCategory"); }
 int CCmdsTarvel::IsMultiStoreyFloor() {
-  ReportNotAvailable(L"IsMultiStoreyFloor");
-  return 0;
+  CAccessProject_FloorTable floors;
+  CUIntArray floorIds;
+  CStringArray floorNames;
+  floors.GetFloorInfo_FloorID_LCMC(floorIds, floorNames);
+  CFloorCC storeysOfFloor;
+  {
+    std::unique_ptr<NDataModelDataSet> sorted(floors.GetSortDataSet());
+    storeysOfFloor.Init(sorted.get());
+  }
+  CArray<int, int> storeys;
+  storeysOfFloor.GetCC(CVxComponentManager::Instance()->GetCurFloorID(), storeys);
+  return storeys.GetSize() >= 2 ? 1 : 0;
 }
 
 void CCmdsTarvel::Cmd_ChangeDirection() { ReportNotAvailable(L"Cmd_ChangeDirection"); }

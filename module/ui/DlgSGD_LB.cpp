@@ -49,7 +49,9 @@ BOOL CDlgSGD_LB::OnInitDialog() {
   m_loadedCategories.Copy(m_categories);
   m_edit.ShowWindow(SW_HIDE);
   for (INT_PTR i = 0; i < m_categories.GetSize(); ++i) {
-    m_list.InsertItem(static_cast<int>(i), m_categories.GetAt(i));
+    int row = m_list.InsertItem(static_cast<int>(i), m_categories.GetAt(i));
+    // The row's item data: its place in the loaded list, counted from 1.
+    m_list.SetItemData(row, static_cast<DWORD_PTR>(i + 1));
     m_renames.SetAt(m_categories.GetAt(i), m_categories.GetAt(i));
   }
   return TRUE;
@@ -68,15 +70,17 @@ void CDlgSGD_LB::SwapRows(int a, int b) {
   m_list.SetItemData(b, dataA);
 }
 
-void CDlgSGD_LB::OnBnClickedNew() { m_list.InsertItem(m_list.GetItemCount() + 1, kNewCategory); }
+void CDlgSGD_LB::OnBnClickedNew() {
+  int row = m_list.InsertItem(m_list.GetItemCount() + 1, kNewCategory);
+  if (row >= 0) m_list.SetItemData(row, 0);  // loaded with no name
+}
 
-BOOL CDlgSGD_LB::LoadedNameOf(const CString& current, CString& loaded) const {
-  for (INT_PTR i = 0; i < m_renames.GetSize(); ++i)
-    if (m_renames.GetValueAt(i) == current) {
-      loaded = m_renames.GetKeyAt(i);
-      return TRUE;
-    }
-  return FALSE;
+BOOL CDlgSGD_LB::LoadedNameOfRow(int row, CString& loaded) const {
+  if (row < 0 || row >= m_list.GetItemCount()) return FALSE;
+  const INT_PTR index = static_cast<INT_PTR>(m_list.GetItemData(row)) - 1;
+  if (index < 0 || index >= m_loadedCategories.GetSize()) return FALSE;
+  loaded = m_loadedCategories.GetAt(index);
+  return TRUE;
 }
 
 int CDlgSGD_LB::IsCategoryInUse(const CString& name) {
@@ -106,7 +110,7 @@ void CDlgSGD_LB::OnBnClickedDelete() {
   CString text = m_list.GetItemText(row, 0);
   // What is stored still carries the name the category was loaded with, until OK renames it.
   CString loaded;
-  bool inUse = IsCategoryInUse(text) || (LoadedNameOf(text, loaded) && loaded != text && IsCategoryInUse(loaded));
+  bool inUse = IsCategoryInUse(text) || (LoadedNameOfRow(row, loaded) && loaded != text && IsCategoryInUse(loaded));
   if (inUse) {
     AfxMessageBox(text + L"已被使用,不能删除", MB_OK | MB_ICONINFORMATION);
     return;
@@ -163,8 +167,11 @@ void CDlgSGD_LB::OnLvnEndlabeleditList(NMHDR* pNMHDR, LRESULT* pResult) {
     return;
   }
   m_list.SetItemText(item, 0, name);
+  // Only a row loaded with a name carries its rename; a new row has nothing to carry.
+  CString loaded;
+  if (!LoadedNameOfRow(item, loaded)) return;
   for (INT_PTR i = 0; i < m_renames.GetSize(); ++i)
-    if (m_renames.GetValueAt(i) == old) {
+    if (m_renames.GetKeyAt(i) == loaded) {
       m_renames.SetValueAt(i, name);
       break;
     }

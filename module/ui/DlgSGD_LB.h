@@ -13,7 +13,9 @@
 //   choice lists are ";"-separated);
 // - a rename is recorded from the name a category was loaded with to its
 //   current name, so A -> B -> C gives A -> C at OK; a new category has no
-//   loaded name and nothing to carry.
+//   loaded name and nothing to carry. Each row knows the name it was loaded
+//   with (its item data, 0 for a new row), so a new row that shares a stored
+//   category's text renames only itself.
 // OK with a list the project refuses keeps the dialog open with the reason,
 // and stores nothing.
 #include "kernel/vxpub/MapA2BArray.h"
@@ -52,8 +54,8 @@ class CDlgSGD_LB : public CDialog {
   void SwapRows(int a, int b);
   // Some row's text equals `name` (the edited row's own text included).
   bool IsDuplicateName(const CString& name) const;
-  // The name the category shown as `current` was loaded with; FALSE for a new one.
-  BOOL LoadedNameOf(const CString& current, CString& loaded) const;
+  // The name the category in `row` was loaded with; FALSE for a new row.
+  BOOL LoadedNameOfRow(int row, CString& loaded) const;
   void ApplyRenames();
 
   CListCtrl m_list;

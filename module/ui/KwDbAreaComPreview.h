@@ -1,5 +1,6 @@
 #pragma once
-// Preview entity drawn while a ring or elliptic-ring area component is dragged.
+// The preview entity class of area components, registered with the class
+// dictionary at load. It has no geometry or drawing of its own yet.
 #include "arx/db/AcDbEntity.h"
 
 class CKwDbAreaComPreview : public AcDbEntity {

@@ -1,5 +1,6 @@
 #pragma once
-// Preview entity drawn while a projecting component is dragged.
+// The preview entity class of projecting components, registered with the
+// class dictionary at load. It has no geometry or drawing of its own yet.
 #include "arx/db/AcDbEntity.h"
 
 class CKwDbOuterComPreview : public AcDbEntity {

@@ -1,6 +1,7 @@
 #pragma once
-// Owner of the module's modeless post-cast-strip bar.
-// Created on first use; its destructor closes and deletes the bar it made.
+// The manager of the post-cast-strip modeless bar. It holds no bar yet, so
+// its destructor has nothing to close. Created on first use and deleted when
+// the module unloads.
 class CManageDlgHJD {
  public:
   CManageDlgHJD() = default;

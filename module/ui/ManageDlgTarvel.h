@@ -1,6 +1,7 @@
 #pragma once
-// Owner of the module's modeless left-width bar and construction-order dialog.
-// Created on first use; its destructor closes and deletes the dialogs it made.
+// The manager of the module's modeless bars. It holds no bar yet, so its
+// destructor has nothing to close. Created on first use and deleted when the
+// module unloads.
 class CManageDlgTarvel {
  public:
   CManageDlgTarvel() = default;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "entities/FieldArchive.h"
+#include "entities/Finite.h"
 
 IMPLEMENT_DYNAMIC(OdBGData, CObject)
 IMPLEMENT_DYNAMIC(OdBGDot, OdBGData)
@@ -36,11 +37,13 @@ BOOL OdBGData::IsDefault() const {
 }
 
 void OdBGData::SetDiBG(double value) {
+  if (!std::isfinite(value)) return;
   m_di = value;
   m_hasDi = true;
 }
 
 void OdBGData::SetDingBG(double value) {
+  if (!std::isfinite(value)) return;
   m_ding = value;
   m_hasDing = true;
 }
@@ -93,10 +96,15 @@ void OdBGData::fileFields(tarvel::entities::FieldArchive& ar) {
 
 BOOL OdBGArea::SetDingPlane(const AcGePlane& plane) {
   AcGeVector3d n = plane.normal();
-  if (n.isZeroLength() || std::fabs(n.z) < 1e-9) return FALSE;
+  const AcGePoint3d p = plane.pointOnPlane();
+  if (!tarvel::entities::allFinite(n, p) || n.isZeroLength() || std::fabs(n.z) < 1e-9) return FALSE;
   n.normalize();
   if (n.z < 0) n = -n;
-  m_planePoint = plane.pointOnPlane();
+  // The height over the origin is stored too: a plane through a point far
+  // out whose height there overflows cannot be saved, and is refused.
+  const double atOrigin = p.z + (n.x * p.x + n.y * p.y) / n.z;
+  if (!tarvel::entities::allFinite(n, atOrigin)) return FALSE;
+  m_planePoint = p;
   m_planeNormal = n;
   m_hasPlane = true;
   OdBGData::SetDingBG(GetDingBGAt(0.0, 0.0));
@@ -123,6 +131,7 @@ BOOL OdBGArea::IsLean() const {
 }
 
 void OdBGArea::SetDingBG(double value) {
+  if (!std::isfinite(value)) return;
   // A single top value makes the top horizontal again.
   m_hasPlane = false;
   m_planePoint = AcGePoint3d::kOrigin;
@@ -161,11 +170,13 @@ void OdBGArea::fileFields(tarvel::entities::FieldArchive& ar) {
 // ---------------------------------------------------------------------------
 
 void OdBGLine::SetDiBG(double start, double end) {
+  if (!tarvel::entities::allFinite(start, end)) return;
   OdBGData::SetDiBG(start);
   m_diEnd = end;
 }
 
 void OdBGLine::SetDingBG(double start, double end) {
+  if (!tarvel::entities::allFinite(start, end)) return;
   OdBGData::SetDingBG(start);
   m_dingEnd = end;
 }
@@ -200,21 +211,25 @@ void OdBGLine::fileFields(tarvel::entities::FieldArchive& ar) {
 // ---------------------------------------------------------------------------
 
 void OdBGLine_JD::SetDiBGArr(const AcGeDoubleArray& values) {
+  if (!tarvel::entities::isFinite(values)) return;
   m_diArr = values;
   m_hasDi = !m_diArr.isEmpty();
 }
 
 void OdBGLine_JD::SetDingBGArr(const AcGeDoubleArray& values) {
+  if (!tarvel::entities::isFinite(values)) return;
   m_dingArr = values;
   m_hasDing = !m_dingArr.isEmpty();
 }
 
 void OdBGLine_JD::SetDiBG(double value) {
+  if (!std::isfinite(value)) return;
   fillAll(m_diArr, value);
   m_hasDi = true;
 }
 
 void OdBGLine_JD::SetDingBG(double value) {
+  if (!std::isfinite(value)) return;
   fillAll(m_dingArr, value);
   m_hasDing = true;
 }

@@ -14,7 +14,9 @@
 //   value is held), so the component uses its default elevation;
 // - IsLean(): the component is sloped (line values that differ, an area's
 //   sloped top plane).
-// Setters hold the value they set. Reset(parts) forgets the bottom (bit 1) and
+// Setters hold the value they set; a value that is not finite (and a plane
+// whose height over the origin is not) is refused and the record stays as it
+// was. Reset(parts) forgets the bottom (bit 1) and
 // the top (bit 2); Reset(3) returns any record to the default.
 #include "arx/ge/AcGe.h"
 #include "mfc/afx.h"

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "entities/FieldArchive.h"
+#include "entities/Finite.h"
 
 ACRX_NO_CONS_DEFINE_MEMBERS(CKwAcDotEnt, CKwAcEntity)
 ACRX_NO_CONS_DEFINE_MEMBERS(CKwAcDotPolyEnt, CKwAcDotEnt)
@@ -16,7 +17,7 @@ CKwAcDotEnt::CKwAcDotEnt(const AcGePoint3d& insertPt) : CKwAcEntity(new OdBGDot)
 CKwAcDotEnt::~CKwAcDotEnt() = default;
 
 int CKwAcDotEnt::SetInsertPt(const AcGePoint3d& pt) {
-  if (!CanWrite()) return 0;
+  if (!tarvel::entities::allFinite(pt) || !CanWrite()) return 0;
   m_insertPt = pt;
   RecomputeGeometry();
   return 1;
@@ -26,7 +27,7 @@ AcGePoint3d CKwAcDotEnt::GetInsertPt() const { return m_insertPt; }
 
 int CKwAcDotEnt::SetVctX(const AcGeVector3d& x) {
   AcGeVector3d flat(x.x, x.y, 0.0);
-  if (flat.length() < 1e-12 || !CanWrite()) return 0;
+  if (!tarvel::entities::allFinite(flat, flat.length()) || flat.length() < 1e-12 || !CanWrite()) return 0;
   m_vctX = flat.normal();
   RecomputeGeometry();
   return 1;
@@ -90,6 +91,10 @@ Acad::ErrorStatus CKwAcDotEnt::TransformFields(const AcGeMatrix3d& xform) {
   // A reflection turns the shape over: the frame stays right-handed and the
   // mirror flag carries the turn.
   if (xform.isMirroring()) m_mirror = !m_mirror;
+  // The shape is kept in local axes about the insertion point; a scale must
+  // reach it, or a scaled component keeps its old size at its new place.
+  const double factor = xform.scale();
+  if (std::isfinite(factor) && factor > 0.0 && std::fabs(factor - 1.0) > 1e-12) ScaleShape(factor);
   return Acad::eOk;
 }
 
@@ -155,7 +160,7 @@ int CKwAcDotPolyEnt::GetJmOrigin(AcDbPolyline& section) const {
 }
 
 int CKwAcDotPolyEnt::SetJmActual(const AcDbPolyline& section, const AcGePoint3d& origin) {
-  if (section.numVerts() < 2 || !CanWrite()) return 0;
+  if (section.numVerts() < 2 || !tarvel::entities::allFinite(origin) || !CanWrite()) return 0;
   m_insertPt = origin;
   AcDbPolyline plain, local;
   copyNoWidth(section, plain);
@@ -170,6 +175,21 @@ int CKwAcDotPolyEnt::GetJmActual(AcDbPolyline& section) const {
   if (m_jmOrigin.numVerts() < 2) return 0;
   GetFrame().fromLocal(m_jmOrigin, section);
   return 1;
+}
+
+void CKwAcDotPolyEnt::ScaleShape(double factor) {
+  AcDbPolyline scaled;
+  for (unsigned int i = 0; i < m_jmOrigin.numVerts(); ++i) {
+    AcGePoint2d p;
+    double bulge = 0.0, sw = 0.0, ew = 0.0;
+    m_jmOrigin.getPointAt(i, p);
+    m_jmOrigin.getBulgeAt(i, bulge);
+    m_jmOrigin.getWidthsAt(i, sw, ew);
+    scaled.addVertexAt(i, AcGePoint2d(p.x * factor, p.y * factor), bulge, sw * factor, ew * factor);
+  }
+  scaled.setClosed(m_jmOrigin.isClosed());
+  m_jmOrigin = scaled;
+  OnSectionChanged();
 }
 
 bool CKwAcDotPolyEnt::GetLocalOutline(AcDbPolyline& outline) const {

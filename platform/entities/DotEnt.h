@@ -9,6 +9,11 @@
 // CKwAcDotPolyEnt: a point component whose shape is a section outline given by
 // the caller: the origin section (relative to the insertion point, in the
 // local axes) and the actual section (the origin section placed).
+//
+// transformBy takes rigid motions, reflections and uniform scales: the
+// insertion point and X vector follow the matrix, and a scale scales the
+// shape with them (the section and its edge widths, or the sizes a class
+// builds its shape from), so the outline stays the image of the old one.
 #include "entities/KwAcEntity.h"
 #include "entities/PolyTools.h"
 
@@ -47,6 +52,9 @@ class CKwAcDotEnt : public CKwAcEntity {
   void DrawShape(AcGiWorldDraw* wd) const override;
   // Reads a size attribute when it is a positive number.
   void ReadSize(LPCTSTR name, double& size) const;
+  // Scales the shape in its local axes by `factor` (> 0) about the insertion
+  // point; transformBy calls it for a scaling matrix.
+  virtual void ScaleShape(double factor) {}
 
   AcGePoint3d m_insertPt;
   AcGeVector3d m_vctX = AcGeVector3d::kXAxis;
@@ -76,6 +84,8 @@ class CKwAcDotPolyEnt : public CKwAcDotEnt {
   void DrawShape(AcGiWorldDraw* wd) const override;
   // The section's edge widths changed or the section was replaced.
   virtual void OnSectionChanged() {}
+  // The section and its edge widths.
+  void ScaleShape(double factor) override;
 
   AcDbPolyline m_jmOrigin;  // widths kept (the classes that use them set them)
 };

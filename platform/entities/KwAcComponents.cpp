@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "entities/FieldArchive.h"
+#include "entities/Finite.h"
 #include "entities/PolyTools.h"
 
 using namespace tarvel::entities;
@@ -307,6 +308,11 @@ void CKwAcPD::GetLocalLines(AcGePoint3dArray& ends) const {
   line(ends, 0.0, 0.0, head / 2, -head);
 }
 
+void CKwAcPD::ScaleShape(double factor) {
+  m_width *= factor;
+  m_length *= factor;
+}
+
 int CKwAcPD::UpdateFromDbImp(int recompute) {
   CKwAcDotEnt::UpdateFromDbImp(recompute);
   ReadSize(L"Width", m_width);
@@ -340,6 +346,12 @@ bool CKwAcStep::GetLocalOutline(AcDbPolyline& outline) const {
 
 void CKwAcStep::GetLocalLines(AcGePoint3dArray& ends) const {
   for (int k = 1; k < m_treads; ++k) line(ends, -m_width / 2, -k * m_treadDepth, m_width / 2, -k * m_treadDepth);
+}
+
+void CKwAcStep::ScaleShape(double factor) {
+  m_width *= factor;
+  m_treadDepth *= factor;
+  m_riser *= factor;
 }
 
 int CKwAcStep::UpdateFromDbImp(int recompute) {
@@ -381,6 +393,12 @@ bool CKwAcCubeCom::GetLocalOutline(AcDbPolyline& outline) const {
   return true;
 }
 
+void CKwAcCubeCom::ScaleShape(double factor) {
+  m_width *= factor;
+  m_length *= factor;
+  m_height *= factor;
+}
+
 int CKwAcCubeCom::UpdateFromDbImp(int recompute) {
   CKwAcDotEnt::UpdateFromDbImp(recompute);
   ReadSize(L"Width", m_width);
@@ -417,7 +435,7 @@ int CKwAcOuterCom::SetPolyWidth(const AcDbPolyline& widths) {
   for (unsigned int i = 0; i < widths.numVerts(); ++i) {
     double sw = 0.0, ew = 0.0;
     widths.getWidthsAt(i, sw, ew);
-    if (sw < 0.0 || ew < 0.0) return 0;
+    if (!(sw >= 0.0) || !(ew >= 0.0) || !tarvel::entities::allFinite(sw, ew)) return 0;
   }
   if (!CanWrite()) return 0;
   for (unsigned int i = 0; i < widths.numVerts(); ++i) {
@@ -437,14 +455,14 @@ int CKwAcOuterCom::SetQuotiety(double quotiety) {
 
 int CKwAcOuterCom::SetOCVectorY(const AcGeVector3d& y) {
   AcGeVector3d flat(y.x, y.y, 0.0);
-  if (flat.length() < 1e-12 || !CanWrite()) return 0;
+  if (!tarvel::entities::allFinite(flat, flat.length()) || flat.length() < 1e-12 || !CanWrite()) return 0;
   m_ocY = flat.normal();
   return 1;
 }
 
 int CKwAcOuterCom::SetOCVectorX(const AcGeVector3d& x) {
   AcGeVector3d flat(x.x, x.y, 0.0);
-  if (flat.length() < 1e-12 || !CanWrite()) return 0;
+  if (!tarvel::entities::allFinite(flat, flat.length()) || flat.length() < 1e-12 || !CanWrite()) return 0;
   m_ocX = flat.normal();
   return 1;
 }

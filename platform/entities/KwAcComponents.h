@@ -245,6 +245,7 @@ class CKwAcPD : public CKwAcDotEnt {
   bool GetLocalOutline(AcDbPolyline& outline) const override;
   void GetLocalLines(AcGePoint3dArray& ends) const override;
   void fileFields(tarvel::entities::FieldArchive& ar) override;
+  void ScaleShape(double factor) override;
 
  private:
   double m_width = 3000.0;
@@ -269,6 +270,7 @@ class CKwAcStep : public CKwAcDotEnt {
   bool GetLocalOutline(AcDbPolyline& outline) const override;
   void GetLocalLines(AcGePoint3dArray& ends) const override;
   void fileFields(tarvel::entities::FieldArchive& ar) override;
+  void ScaleShape(double factor) override;
 
  private:
   double m_width = 2400.0;
@@ -294,6 +296,7 @@ class CKwAcCubeCom : public CKwAcDotEnt {
  protected:
   bool GetLocalOutline(AcDbPolyline& outline) const override;
   void fileFields(tarvel::entities::FieldArchive& ar) override;
+  void ScaleShape(double factor) override;
 
  private:
   double m_width = 500.0;

@@ -1,11 +1,13 @@
 #include "entities/KwAcEntity.h"
 
+#include <cmath>
 #include <cwchar>
 #include <cwctype>
 
 #include "arx/db/AcDbDatabase.h"
 #include "entities/ComponentKinds.h"
 #include "entities/FieldArchive.h"
+#include "entities/Finite.h"
 #include "project/ComponentsContainer.h"
 #include "project/ProjectVar.h"
 #include "project/VxComponentManager.h"
@@ -95,8 +97,10 @@ void CKwAcEntity::SetFreedomDraw(int freedom) {
 int CKwAcEntity::IsFreedomDraw() const { return m_freedom; }
 
 void CKwAcEntity::InitTextPosition(double distance) {
-  if (!CanWrite()) return;
-  m_textPos = TextPositionAt(distance);
+  if (!std::isfinite(distance) || !CanWrite()) return;
+  const AcGePoint3d at = TextPositionAt(distance);
+  if (!tarvel::entities::allFinite(at)) return;
+  m_textPos = at;
   m_hasText = true;
 }
 
@@ -128,11 +132,11 @@ void CKwAcEntity::SetBGMode(short mode) {
 }
 
 void CKwAcEntity::SetDiBG(double value) {
-  if (m_bg && CanWrite()) m_bg->SetDiBG(value);
+  if (m_bg && std::isfinite(value) && CanWrite()) m_bg->SetDiBG(value);
 }
 
 void CKwAcEntity::SetDingBG(double value) {
-  if (m_bg && CanWrite()) m_bg->SetDingBG(value);
+  if (m_bg && std::isfinite(value) && CanWrite()) m_bg->SetDingBG(value);
 }
 
 int CKwAcEntity::IsMirror() const { return 0; }
@@ -181,6 +185,19 @@ Acad::ErrorStatus CKwAcEntity::getGeomExtents(AcDbExtents& extents) const {
 Acad::ErrorStatus CKwAcEntity::transformBy(const AcGeMatrix3d& xform) {
   if (!CanWrite()) return Acad::eNotOpenForWrite;
   if (!xform.isUniScaledOrtho()) return Acad::eNotApplicable;
+  // A move or scale that would carry the entity beyond the range of numbers
+  // is refused before anything changes: the corners of its extents bound
+  // every point it stores.
+  AcDbExtents ext;
+  if (getGeomExtents(ext) == Acad::eOk) {
+    const AcGePoint3d lo = ext.minPoint(), hi = ext.maxPoint();
+    for (int corner = 0; corner < 8; ++corner) {
+      AcGePoint3d c((corner & 1) ? hi.x : lo.x, (corner & 2) ? hi.y : lo.y, (corner & 4) ? hi.z : lo.z);
+      if (!tarvel::entities::allFinite(c.transformBy(xform))) return Acad::eInvalidInput;
+    }
+  }
+  AcGePoint3d text = m_textPos;
+  if (!tarvel::entities::allFinite(text.transformBy(xform))) return Acad::eInvalidInput;
   Acad::ErrorStatus es = TransformFields(xform);
   if (es != Acad::eOk) return es;
   m_textPos.transformBy(xform);

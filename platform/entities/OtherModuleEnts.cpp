@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "entities/FieldArchive.h"
+#include "entities/Finite.h"
 #include "entities/PolyTools.h"
 
 using namespace tarvel::entities;
@@ -124,7 +125,7 @@ CKwAcOneLineEnt::CKwAcOneLineEnt() : CKwAcEntity(new OdBGLine) {
 CKwAcOneLineEnt::~CKwAcOneLineEnt() = default;
 
 int CKwAcOneLineEnt::SetBorder(const AcGePoint3d& begin, const AcGePoint3d& end, double bulge) {
-  if (begin.distanceTo(end) < 1e-6 || !std::isfinite(bulge) || !CanWrite()) return 0;
+  if (!tarvel::entities::allFinite(begin, end, bulge) || !(begin.distanceTo(end) >= 1e-6) || !CanWrite()) return 0;
   m_seg.begin = begin;
   m_seg.end = end;
   m_seg.bulge = bulge;
@@ -179,7 +180,7 @@ int CKwAcTrimableEnt::SetLeftWidth(double leftWidth) {
 }
 
 int CKwAcTrimableEnt::SetJoinedEnds(bool atBegin, const AcGePoint3d& left, const AcGePoint3d& right) {
-  if (!CanWrite()) return 0;
+  if (!tarvel::entities::allFinite(left, right) || !CanWrite()) return 0;
   if (atBegin) {
     m_joinedBegin = true;
     m_beginLeft = left;
@@ -293,7 +294,7 @@ CKwAcWall::CKwAcWall(const AcGePoint3d& begin, const AcGePoint3d& end, double wi
 
 int CKwAcWall::SetBG(double bottom, double top) {
   OdBGLine* rec = DYNAMIC_DOWNCAST(OdBGLine, GetBGData());
-  if (rec == nullptr || !(bottom <= top) || !CanWrite()) return 0;
+  if (rec == nullptr || !tarvel::entities::allFinite(bottom, top) || !(bottom <= top) || !CanWrite()) return 0;
   rec->SetBGMode(OdBGData::kBothBG);
   rec->SetDiBG(bottom, bottom);
   rec->SetDingBG(top, top);
@@ -345,7 +346,7 @@ void CKwAcLiangZZ::ClearKuaSelected() {
 }
 
 int CKwAcLiangZZ::SetKuaWidth(int index, double width) {
-  if (index < 0 || index >= GetKuaCount() || !(width >= 0.0) || !CanWrite()) return 0;
+  if (index < 0 || index >= GetKuaCount() || !(width >= 0.0) || !std::isfinite(width) || !CanWrite()) return 0;
   while (m_spanWidths.length() < GetKuaCount()) m_spanWidths.append(0.0);
   m_spanWidths[index] = width;
   RecomputeGeometry();

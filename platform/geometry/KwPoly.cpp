@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <vector>
 
-#define BOOST_ALLOW_DEPRECATED_HEADERS
 #include <boost/geometry/geometries/box.hpp>
 #include <boost/geometry/geometries/point.hpp>
 #include <boost/geometry/index/rtree.hpp>
@@ -282,12 +283,127 @@ int KwPoly::IntersectWith(const AcDbPolyline& a, const AcDbPolyline& b, double t
 
 int KwPoly::RemoveVertexNotNeed(AcDbPolyline& pl, int mode) { return RemoveVertexNotNeed(pl, AcGeTol(1e-6, 1e-6), mode); }
 
-int KwPoly::RemoveVertexNotNeed(AcDbPolyline& pl, const AcGeTol& tolerance, int mode) {
+namespace {
+
+// The needless vertices of an outline, found in the order a scan from the
+// first vertex would find them after every removal: a vertex on the next one
+// (within tol) goes first, always the first such pair; only when none is left
+// does the first vertex that lies strictly between its straight neighbours go.
+// A removal changes only what its two neighbours see, so instead of scanning
+// again only they are looked at again, lowest position first: a min-heap of
+// positions per kind, each position in it at most once.
+class NeedlessVertices {
+ public:
   struct V {
     AcGePoint2d p;
     double bulge, sw, ew;
   };
+
+  NeedlessVertices(std::vector<V>& v, bool closed, double tol, int mode)
+      : v_(v), closed_(closed), tol_(tol), mode_(mode), n_(v.size()), alive_(v.size()), prev_(n_), next_(n_),
+        gone_(n_, 0), inDup_(n_, 1), inLine_(n_, 1) {
+    for (size_t i = 0; i < n_; ++i) {
+      prev_[i] = i == 0 ? (closed ? n_ - 1 : kNone) : i - 1;
+      next_[i] = i + 1 == n_ ? (closed ? 0 : kNone) : i + 1;
+    }
+    // An ascending sequence is already a min-heap.
+    dup_.resize(n_);
+    for (size_t i = 0; i < n_; ++i) dup_[i] = i;
+    line_ = dup_;
+  }
+
+  // Removes them, keeping at least `least` vertices; the number removed.
+  int Run(size_t least) {
+    int removed = 0;
+    while (alive_ > least) {
+      size_t k = kNone;
+      if (mode_ & 1) k = Take(dup_, inDup_, [this](size_t i) { return OnNext(i); });
+      if (k == kNone && (mode_ & 2)) k = Take(line_, inLine_, [this](size_t i) { return Between(i); });
+      if (k == kNone) break;
+      Erase(k);
+      ++removed;
+    }
+    std::vector<V> kept;
+    kept.reserve(alive_);
+    for (size_t i = 0; i < n_; ++i)
+      if (!gone_[i]) kept.push_back(v_[i]);
+    v_.swap(kept);
+    return removed;
+  }
+
+ private:
+  static constexpr size_t kNone = static_cast<size_t>(-1);
+
+  static bool Straight(double b) { return std::fabs(b) <= tarvel_planar::kStraightBulge; }
+
+  bool OnNext(size_t i) const {
+    size_t j = next_[i];
+    return j != kNone && v_[i].p.distanceTo(v_[j].p) <= tol_;
+  }
+
+  bool Between(size_t k) const {
+    size_t a = prev_[k], b = next_[k];
+    if (a == kNone || b == kNone) return false;  // an end of an open outline
+    if (!Straight(v_[a].bulge) || !Straight(v_[k].bulge)) return false;
+    Pt pa(v_[a].p.x, v_[a].p.y), m(v_[k].p.x, v_[k].p.y), pb(v_[b].p.x, v_[b].p.y);
+    Pt d = pb - pa;
+    double len = d.len();
+    if (len == 0.0) return false;
+    double off = std::fabs(d.cross(m - pa)) / len;
+    double along = (m - pa).dot(d) / (len * len);
+    return off <= tol_ && along > 0.0 && along < 1.0;
+  }
+
+  // The lowest position in the heap that passes the test (taken out), or
+  // kNone; the positions below it that fail leave the heap.
+  template <class Test>
+  size_t Take(std::vector<size_t>& heap, std::vector<char>& in, Test test) {
+    while (!heap.empty()) {
+      size_t k = heap.front();
+      std::pop_heap(heap.begin(), heap.end(), std::greater<size_t>());
+      heap.pop_back();
+      in[k] = 0;
+      if (!gone_[k] && test(k)) return k;
+    }
+    return kNone;
+  }
+
+  void Push(std::vector<size_t>& heap, std::vector<char>& in, size_t k) {
+    if (k == kNone || in[k]) return;
+    in[k] = 1;
+    heap.push_back(k);
+    std::push_heap(heap.begin(), heap.end(), std::greater<size_t>());
+  }
+
+  void Erase(size_t k) {
+    size_t a = prev_[k], b = next_[k];
+    gone_[k] = 1;
+    --alive_;
+    if (a != kNone) next_[a] = b;
+    if (b != kNone) prev_[b] = a;
+    // The neighbours now meet: a may lie on b, and either may now lie between
+    // its new neighbours (or have become an end).
+    Push(dup_, inDup_, a);
+    Push(line_, inLine_, a);
+    Push(line_, inLine_, b);
+  }
+
+  std::vector<V>& v_;
+  bool closed_;
+  double tol_;
+  int mode_;
+  size_t n_, alive_;
+  std::vector<size_t> prev_, next_;
+  std::vector<char> gone_, inDup_, inLine_;
+  std::vector<size_t> dup_, line_;
+};
+
+}  // namespace
+
+int KwPoly::RemoveVertexNotNeed(AcDbPolyline& pl, const AcGeTol& tolerance, int mode) {
+  using V = NeedlessVertices::V;
   std::vector<V> v;
+  v.reserve(pl.numVerts());
   for (unsigned i = 0; i < pl.numVerts(); ++i) {
     V x{};
     pl.getPointAt(i, x.p);
@@ -297,50 +413,7 @@ int KwPoly::RemoveVertexNotNeed(AcDbPolyline& pl, const AcGeTol& tolerance, int 
   }
   const bool closed = pl.closed();
   const size_t least = closed ? 3 : 2;
-  const double tol = tolerance.equalPoint();
-  auto straight = [](double b) { return std::fabs(b) <= tarvel_planar::kStraightBulge; };
-  int removed = 0;
-  bool changed = true;
-  while (changed && v.size() > least) {
-    changed = false;
-    size_t n = v.size();
-    if (mode & 1) {
-      size_t pairs = closed ? n : n - 1;
-      for (size_t i = 0; i < pairs && v.size() > least; ++i) {
-        const V& a = v[i];
-        const V& b = v[(i + 1) % v.size()];
-        if (a.p.distanceTo(b.p) <= tol) {
-          v.erase(v.begin() + static_cast<long>(i));
-          ++removed;
-          changed = true;
-          break;
-        }
-      }
-      if (changed) continue;
-    }
-    if (mode & 2) {
-      n = v.size();
-      for (size_t k = 0; k < n && v.size() > least; ++k) {
-        if (!closed && (k == 0 || k + 1 == n)) continue;
-        const V& p = v[(k + n - 1) % n];
-        const V& c = v[k];
-        const V& q = v[(k + 1) % n];
-        if (!straight(p.bulge) || !straight(c.bulge)) continue;
-        Pt a(p.p.x, p.p.y), m(c.p.x, c.p.y), b(q.p.x, q.p.y);
-        Pt d = b - a;
-        double len = d.len();
-        if (len == 0.0) continue;
-        double off = std::fabs(d.cross(m - a)) / len;
-        double along = (m - a).dot(d) / (len * len);
-        if (off <= tol && along > 0.0 && along < 1.0) {
-          v.erase(v.begin() + static_cast<long>(k));
-          ++removed;
-          changed = true;
-          break;
-        }
-      }
-    }
-  }
+  int removed = NeedlessVertices(v, closed, tolerance.equalPoint(), mode).Run(least);
   if (removed == 0) return 0;
   double elevation = pl.elevation();
   AcGeVector3d normal = pl.normal();

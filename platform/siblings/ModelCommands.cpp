@@ -12,6 +12,7 @@
 #include "arx/ed/AcEdCommandStack.h"
 #include "arx/ed/acedads.h"
 #include "entities/KwEntities.h"
+#include "project/ComponentsContainer.h"
 #include "siblings/AxisExport.h"
 #include "siblings/WallExport.h"
 #include "siblings/detail/DbUtil.h"
@@ -131,7 +132,7 @@ std::vector<double> parseList(const std::wstring& text, bool& ok) {
     size_t comma = text.find(L',', pos);
     std::wstring part = text.substr(pos, comma == std::wstring::npos ? std::wstring::npos : comma - pos);
     double v = 0.0;
-    if (!tarvel::entities::parseNumber(CString(part.c_str()), v)) {
+    if (!tarvel::parseNumberText(part, v)) {
       ok = false;
       return out;
     }
@@ -244,7 +245,11 @@ void cmdSlab() {
     }
     // Top = top + gx (x - x0) + gy (y - y0), the rises given per metre.
     const AcGePlane plane(AcGePoint3d(pts[0].x, pts[0].y, top), AcGeVector3d(-g[0] / 1000.0, -g[1] / 1000.0, 1.0));
-    if (!slab->SetTopPlane(plane)) return;
+    // A plane through a point far out may reach heights no number holds.
+    if (!slab->SetTopPlane(plane)) {
+      acutPrintf(L"\nThat top plane cannot be stored; nothing was made.");
+      return;
+    }
   }
   std::vector<std::unique_ptr<CKwAcEntity>> ents;
   ents.push_back(std::move(slab));
@@ -307,6 +312,12 @@ void cmdList() {
       }
       if (kw->GetComId() >= 0) detail += L" component " + std::to_wstring(kw->GetComId());
       if (const CKwAcLiangZZ* beam = CKwAcLiangZZ::cast(e)) detail += L" spans " + std::to_wstring(beam->GetKuaCount());
+      if (const CKwAcSGD* segment = CKwAcSGD::cast(e)) {
+        CString category;
+        CComponentsContainer::GetComAttribute(segment->GetComId(), L"SGDLB", category);
+        detail += L" category " + std::wstring(category.GetString()) + L" order " +
+                  std::to_wstring(segment->GetOrder_SGD());
+      }
       if (const CKwAcMtjc* raft = CKwAcMtjc::cast(e)) {
         AcDbObjectIdArray pits;
         raft->GetJK(pits);

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
+#include "arx/planar/CellGrid.h"
 #include "arx/planar/SetOps.h"
 #include "entities/OtherModuleEnts.h"
 #include "siblings/detail/DbUtil.h"
@@ -60,22 +60,14 @@ void joinAll(const std::vector<CKwAcWall*>& walls) {
     std::vector<End> ends;
   };
   std::vector<Joint> joints;
-  // Joints by grid cell of the join tolerance: a point is looked for in its
-  // cell and the eight around it, so grouping grows with the number of ends.
-  std::unordered_map<long long, std::vector<size_t>> cells;
-  auto cellKey = [](long long cx, long long cy) { return cx * 73856093LL ^ cy * 19349663LL; };
+  // Joints by grid cell of the join tolerance, so grouping grows with the
+  // number of ends.
+  tarvel_planar::CellGrid<size_t> cells(WallExport::kJoinTol);
   auto findJoint = [&](const AcGePoint3d& at) -> size_t {
-    const long long cx = static_cast<long long>(std::floor(at.x / WallExport::kJoinTol));
-    const long long cy = static_cast<long long>(std::floor(at.y / WallExport::kJoinTol));
-    for (long long dx = -1; dx <= 1; ++dx)
-      for (long long dy = -1; dy <= 1; ++dy) {
-        auto it = cells.find(cellKey(cx + dx, cy + dy));
-        if (it == cells.end()) continue;
-        for (size_t j : it->second)
-          if (joints[j].pt.distanceTo(at) <= WallExport::kJoinTol) return j;
-      }
+    if (const size_t* j = cells.find(at.x, at.y, [&](size_t j) { return joints[j].pt.distanceTo(at) <= WallExport::kJoinTol; }))
+      return *j;
     joints.push_back({at, {}});
-    cells[cellKey(cx, cy)].push_back(joints.size() - 1);
+    cells.insert(at.x, at.y, joints.size() - 1);
     return joints.size() - 1;
   };
   for (size_t i = 0; i < walls.size(); ++i) {

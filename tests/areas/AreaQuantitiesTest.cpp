@@ -1,7 +1,10 @@
 // Area quantities: building area gross and net of light wells, regions of
 // entities, the projecting-component area and its coefficient, and the
 // site-levelling area.
+#include <algorithm>
 #include <memory>
+#include <random>
+#include <vector>
 
 #include "areas/AreasTestSupport.h"
 
@@ -59,6 +62,50 @@ TEST_F(BuildingArea, LightWellsSubtractExactlyTheirOverlaps) {
   }
 }
 
+// Many wells on a 250 mm grid, so that they overlap, share edges, meet at
+// corners and cross the areas' edges; the net area is checked against the
+// exact figure from the cells between all the rectangles' coordinates.
+TEST_F(BuildingArea, ManyOverlappingAndTouchingWellsTakeOffTheirUnionOnce) {
+  struct Rect {
+    double x0, y0, x1, y1;
+    bool holds(double x, double y) const { return x > x0 && x < x1 && y > y0 && y < y1; }
+  };
+  const std::vector<Rect> areas = {{0, 0, 20000, 12000}, {20000, 0, 32000, 9000}, {0, 14000, 6000, 20000}};
+  std::vector<Rect> wells;
+  std::mt19937 rng(4242);
+  std::uniform_int_distribution<int> at(-4, 132), size(1, 10);
+  for (int i = 0; i < 220; ++i) {
+    double x = at(rng) * 250.0, y = at(rng) * 160.0;
+    wells.push_back({x, y, x + size(rng) * 250.0, y + size(rng) * 250.0});
+  }
+  for (const Rect& r : areas) buildArea(rect(r.x0, r.y0, r.x1, r.y1));
+  for (const Rect& r : wells) well(rect(r.x0, r.y0, r.x1, r.y1));
+  std::vector<double> xs, ys;
+  for (const std::vector<Rect>* list : {&areas, static_cast<const std::vector<Rect>*>(&wells)})
+    for (const Rect& r : *list) {
+      xs.insert(xs.end(), {r.x0, r.x1});
+      ys.insert(ys.end(), {r.y0, r.y1});
+    }
+  for (auto* v : {&xs, &ys}) {
+    std::sort(v->begin(), v->end());
+    v->erase(std::unique(v->begin(), v->end()), v->end());
+  }
+  double gross = 0, net = 0;
+  for (size_t i = 0; i + 1 < xs.size(); ++i)
+    for (size_t j = 0; j + 1 < ys.size(); ++j) {
+      double cx = (xs[i] + xs[i + 1]) / 2, cy = (ys[j] + ys[j + 1]) / 2;
+      double cell = (xs[i + 1] - xs[i]) * (ys[j + 1] - ys[j]);
+      bool inArea = std::any_of(areas.begin(), areas.end(), [&](const Rect& r) { return r.holds(cx, cy); });
+      bool inWell = std::any_of(wells.begin(), wells.end(), [&](const Rect& r) { return r.holds(cx, cy); });
+      if (inArea) gross += cell;
+      if (inArea && !inWell) net += cell;
+    }
+  ASSERT_LT(net, 0.8 * gross);  // the wells do take a good part
+  Figures f = measure();
+  EXPECT_NEAR(f.gross, gross / kM2, 1e-9);
+  EXPECT_NEAR(f.net, net / kM2, 1e-6);
+}
+
 // The hand computation: walls 240 thick on the centre-line rectangle
 // 10 m x 8 m give an outline 10.24 m x 8.24 m; a 2 m x 1 m light well inside.
 TEST_F(BuildingArea, ARectangularBuildingOfWalls) {
@@ -69,6 +116,22 @@ TEST_F(BuildingArea, ARectangularBuildingOfWalls) {
   Figures f = measure();
   EXPECT_NEAR(f.gross, 10.24 * 8.24, 1e-9);
   EXPECT_NEAR(f.net, 10.24 * 8.24 - 2.0, 1e-6);
+}
+
+// Far from the origin (survey coordinates) the floor measures as it does
+// near it: walls 370 thick on a 10 m x 8 m centre line give 10.37 m x 8.37 m.
+TEST_F(BuildingArea, AFloorFarFromTheOriginKeepsItsSquareMillimetres) {
+  for (double o : {1e8, 1e9}) {
+    SCOPED_TRACE(o);
+    TearDown();
+    SetUp();
+    wallRing(o, o, o + 10000, o + 8000, 370);
+    AcDbObjectIdArray ids;
+    ASSERT_EQ(logic().Comp_GenBuildAreaDefault(ids), RTNORM);
+    Figures f = measure();
+    EXPECT_NEAR(f.gross, 10.37 * 8.37, 1e-9);
+    EXPECT_NEAR(f.net, 10.37 * 8.37, 1e-9);
+  }
 }
 
 TEST_F(BuildingArea, NoBuildingAreaMakesTheDefaultOnce) {
@@ -111,6 +174,19 @@ TEST_F(BuildingArea, VanishingAreasCountAsNone) {
   Figures f = measure();
   EXPECT_TRUE(tinyId.isErased());
   EXPECT_NEAR(f.gross, 10.24 * 8.24, 1e-9);
+}
+
+// An outline that crosses itself: gross is what it encloses, as net is, so
+// both are its two 1 m² loops, and it counts as a building area (no default).
+TEST_F(BuildingArea, ABowTieEnclosesBothLoops) {
+  AcDbObjectId tie = buildArea(poly({{0, 0, 0}, {2000, 2000, 0}, {2000, 0, 0}, {0, 2000, 0}}, true));
+  wallRing(0, 0, 10000, 8000, 240);
+  Figures f = measure();
+  EXPECT_NEAR(f.gross, 2.0, 1e-9);
+  EXPECT_NEAR(f.net, 2.0, 1e-9);
+  AcDbObjectIdArray areas = buildAreas();
+  ASSERT_EQ(areas.length(), 1);
+  EXPECT_EQ(areas[0], tie);
 }
 
 TEST_F(BuildingArea, CalBAGivesTheThreeFigures) {

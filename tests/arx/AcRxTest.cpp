@@ -2,7 +2,9 @@
 
 #include "arx/rx/AcRx.h"
 
-namespace {
+// A named namespace: the class macros define members that not every test
+// calls, which an anonymous namespace would report as unused.
+namespace acrx_test {
 class RxBase : public AcRxObject {
  public:
   ACRX_DECLARE_MEMBERS(RxBase);
@@ -11,7 +13,9 @@ class RxDerived : public RxBase {
  public:
   ACRX_DECLARE_MEMBERS(RxDerived);
 };
-}  // namespace
+}  // namespace acrx_test
+using acrx_test::RxBase;
+using acrx_test::RxDerived;
 ACRX_NO_CONS_DEFINE_MEMBERS(RxBase, AcRxObject)
 ACRX_DXF_DEFINE_MEMBERS(RxDerived, RxBase, 0, 0, 0, RXDERIVED, TestApp)
 

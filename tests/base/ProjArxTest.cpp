@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 
 #include "arx/acutResbuf.h"
 #include "base/BaseTestSupport.h"
@@ -52,6 +53,66 @@ TEST_F(ProjArxTest, MoveSimplePolySpecOffsetsOutwardAndInwardWhateverTheDirectio
   out.addVertexAt(0, AcGePoint2d(7, 7));
   EXPECT_EQ(CKWGeoOpr::MoveSimplePoly_Spec(*src, -60, out), 0) << "collapsed";
   EXPECT_EQ(out.numVerts(), 1u);
+}
+
+// One offset per segment, to the left of travel: differing offsets meet at
+// the crossing of the moved lines, collinear ones are bridged by a step; equal
+// ones are the library's mitred offset.
+TEST_F(ProjArxTest, MovePolyMovesEachSegmentByItsOwnOffset) {
+  struct Case {
+    const char* name;
+    std::vector<V> verts;
+    bool closed;
+    std::vector<double> offsets;
+    std::vector<V> expect;
+  };
+  const Case cases[] = {
+      {"an L, each leg its own way", {{0, 0, 0}, {100, 0, 0}, {100, 100, 0}}, false, {10, 20},
+       {{0, 10, 0}, {80, 10, 0}, {80, 100, 0}}},
+      {"an L, equal offsets", {{0, 0, 0}, {100, 0, 0}, {100, 100, 0}}, false, {10, 10},
+       {{0, 10, 0}, {90, 10, 0}, {90, 100, 0}}},
+      {"to the right", {{0, 0, 0}, {100, 0, 0}, {100, 100, 0}}, false, {-10, -20},
+       {{0, -10, 0}, {120, -10, 0}, {120, 100, 0}}},
+      {"collinear segments are bridged", {{0, 0, 0}, {50, 0, 0}, {100, 0, 0}}, false, {10, 20},
+       {{0, 10, 0}, {50, 10, 0}, {50, 20, 0}, {100, 20, 0}}},
+      {"a closed square, every side inward by its own", {{0, 0, 0}, {100, 0, 0}, {100, 100, 0}, {0, 100, 0}}, true,
+       {10, 20, 30, 40}, {{40, 10, 0}, {80, 10, 0}, {80, 70, 0}, {40, 70, 0}}},
+      {"an arc grows concentric and meets the line", {{0, 0, 1}, {200, 0, 0}, {200, 100, 0}}, false, {-10, -20},
+       {{-10, 0, 1}, {210, 0, 0}, {220, 0, 0}, {220, 100, 0}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::unique_ptr<AcDbPolyline> src(basetest::newPoly(c.verts, c.closed));
+    AcGeDoubleArray offsets;
+    for (double d : c.offsets) offsets.append(d);
+    AcDbPolyline out;
+    ASSERT_EQ(CKWGeoOpr::MovePoly(*src, offsets, out), 1);
+    EXPECT_EQ(out.isClosed(), c.closed);
+    ASSERT_EQ(out.numVerts(), c.expect.size());
+    for (unsigned int i = 0; i < out.numVerts(); ++i) {
+      AcGePoint2d p;
+      double b = 0;
+      out.getPointAt(i, p);
+      out.getBulgeAt(i, b);
+      EXPECT_NEAR(p.x, c.expect[i].x, 1e-9) << i;
+      EXPECT_NEAR(p.y, c.expect[i].y, 1e-9) << i;
+      if (i + 1 < out.numVerts() || c.closed) {
+        EXPECT_NEAR(b, c.expect[i].bulge, 1e-9) << i;
+      }
+    }
+  }
+  // Refused, with `out` unchanged: another number of offsets, a non-finite
+  // one, an arc moved through its centre.
+  std::unique_ptr<AcDbPolyline> l(basetest::newPoly({{0, 0, 1}, {200, 0, 0}, {200, 100, 0}}, false));
+  AcDbPolyline out;
+  out.addVertexAt(0, AcGePoint2d(7, 7));
+  const std::vector<std::vector<double>> refused = {{10}, {10, 20, 30}, {NAN, 10}, {150, 10}};
+  for (const auto& r : refused) {
+    AcGeDoubleArray offsets;
+    for (double d : r) offsets.append(d);
+    EXPECT_EQ(CKWGeoOpr::MovePoly(*l, offsets, out), 0);
+    EXPECT_EQ(out.numVerts(), 1u);
+  }
 }
 
 TEST_F(ProjArxTest, AppendAppNameWritesStringsAndGetSimpleInfoReadsTheFirst) {

@@ -102,7 +102,9 @@ TEST_F(PubFunSelect, PromptsFollowTheFilter) {
     AcDbObjectIdArray ids;
     EXPECT_EQ(fun().SelectComFromUser(ids, c.prompt, c.filter, 0), RTNONE);
     EXPECT_TRUE(prompted(c.shown));
-    if (c.notShown) EXPECT_FALSE(prompted(c.notShown));
+    if (c.notShown) {
+      EXPECT_FALSE(prompted(c.notShown));
+    }
   }
 }
 

@@ -81,7 +81,9 @@ TEST(Curves, ParametersLengthsAndEnds) {
       ASSERT_EQ(curve->getPointAtParam(param, p), Acad::eOk);
       double back = 0;
       ASSERT_EQ(curve->getParamAtPoint(p, back), Acad::eOk);
-      if (!(c.closed && (f == 0.0 || f == 1.0))) EXPECT_NEAR(back, param, 1e-9);
+      if (!(c.closed && (f == 0.0 || f == 1.0))) {
+        EXPECT_NEAR(back, param, 1e-9);
+      }
     }
     AcGePoint3d untouched(9, 9, 9);
     EXPECT_EQ(curve->getPointAtDist(len * 1.01 + 1e-6, untouched), Acad::eInvalidInput);

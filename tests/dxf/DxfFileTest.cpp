@@ -63,6 +63,23 @@ TEST_F(Saving, AReplacedFileKeepsItsPermissionsAndLinksStayLinks) {
   EXPECT_TRUE(strays().empty());
 }
 
+TEST_F(Saving, TheSessionsDrawingIsNotReplacedOnceWriteProtected) {
+  // Mode bits hold for the superuser too, so this runs as root.
+  spit(path_, "old");
+  fs::permissions(path_, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  tarvel::dxf::DxfDrawingFile file(wpath());
+  std::wstring message;
+  EXPECT_FALSE(file.canSave(message));
+  EXPECT_NE(message.find(L"write-protected"), std::wstring::npos) << narrow(message);
+  EXPECT_FALSE(file.save(db_, message));
+  EXPECT_NE(message.find(L"Cannot save the drawing to \"" + wpath() + L"\": it is write-protected"), std::wstring::npos)
+      << narrow(message);
+  EXPECT_EQ(slurp(path_), "old");
+  EXPECT_TRUE(strays().empty());
+  fs::permissions(path_, fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_TRUE(file.save(db_, message)) << narrow(message);
+}
+
 TEST_F(Saving, AFailedWriteLeavesTheOldDrawingWhole) {
   std::wstring error;
   ASSERT_TRUE(tarvel::dxf::saveDxfFile(db_, wpath(), error));

@@ -138,3 +138,114 @@ TEST_F(HostDrawing, PlacesAndNamesThatTakeNoDrawingAreRefused) {
   EXPECT_EQ(noModule.exitCode, 3) << noModule.out << noModule.err;
   EXPECT_FALSE(fs::exists(drawing_));
 }
+
+// Mode bits hold for every user here, the superuser too, so these run as root.
+TEST_F(HostDrawing, ADrawingTheSessionCouldNotSaveIsRefusedBeforeAnythingRuns) {
+  HostRun made = run(drawingArg() + " " + script("floor.scr", kFloor));
+  ASSERT_EQ(made.exitCode, 0) << made.out << made.err;
+  const std::string whole = slurp(drawing_);
+  const auto readOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+  const auto listable = readOnly | fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec;
+  struct Case {
+    const char* what;
+    fs::path drawing, protect;
+    fs::perms mode;
+    const char* expect;
+  };
+  const Case cases[] = {
+      {"a write-protected drawing", drawing_, drawing_, readOnly, "it is write-protected"},
+      {"a drawing in a read-only folder", drawing_, dir_, listable, "its folder is read-only"},
+      {"a new drawing in a read-only folder", dir_ / "new.dxf", dir_, listable, "its folder is read-only"},
+  };
+  const std::string s = script("list.scr", "MODEL_COLUMN\n300\n300\n5000,5000\n\nMODEL_LIST\n");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const fs::perms before = fs::status(c.protect).permissions();
+    fs::permissions(c.protect, c.mode);
+    HostRun r = run("--drawing '" + c.drawing.string() + "' " + s);
+    fs::permissions(c.protect, before);
+    EXPECT_EQ(r.exitCode, 5) << r.out << r.err;
+    EXPECT_NE(r.out.find(c.expect), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find("Command: MODEL_COLUMN"), std::string::npos) << "nothing runs";
+    EXPECT_EQ(r.out.find("Drawing saved"), std::string::npos);
+    EXPECT_EQ(slurp(drawing_), whole);
+    EXPECT_FALSE(fs::exists(dir_ / "new.dxf"));
+  }
+}
+
+TEST_F(HostDrawing, AFailedSaveWinsOverMalformedLines) {
+  HostRun made = run(drawingArg() + " " + script("floor.scr", kFloor));
+  ASSERT_EQ(made.exitCode, 0) << made.out << made.err;
+  const std::string whole = slurp(drawing_);
+  // A file-size limit far below the drawing's size makes the save fail; the
+  // limit is set for the host alone, its output goes through a pipe.
+  std::string s = script("bad.scr", "@\nMODEL_COLUMN\n300\n300\n5000,5000\n\n");
+  std::string out = (dir_ / "stdout.txt").string();
+  std::string cmd = "( trap '' XFSZ; ulimit -f 2; '" + std::string(TARVEL_HOST_PATH) + "' " + drawingArg() + " " + s +
+                    " </dev/null; echo \"exit code $?\" ) 2>&1 | cat >'" + out + "'";
+  ASSERT_EQ(std::system(cmd.c_str()), 0);
+  std::string text = slurp(out);
+  EXPECT_NE(text.find("Script error"), std::string::npos) << text;
+  EXPECT_NE(text.find("Cannot save the drawing"), std::string::npos) << text;
+  EXPECT_NE(text.find("exit code 5"), std::string::npos) << text;
+  EXPECT_EQ(slurp(drawing_), whole) << "the old drawing stays";
+}
+
+TEST_F(HostDrawing, LeftoversOfKilledSavesAreRemovedAndNothingElse) {
+  const std::string name = drawing_.filename().string();
+  const fs::path leftovers[] = {dir_ / ("." + name + ".AbC123"), dir_ / ("." + name + ".zzzzzz")};
+  const fs::path others[] = {
+      dir_ / ("." + name + ".AbC12"),     // too short for a leftover
+      dir_ / ("." + name + ".AbC1234"),   // too long
+      dir_ / ("." + name + ".AbC-12"),    // not a name mkstemp makes
+      dir_ / (name + ".AbC123"),          // not hidden
+      dir_ / ".other.dxf.AbC123",         // a leftover of another drawing
+  };
+  auto plant = [&] {
+    for (const auto& p : leftovers) spit(p, "half a drawing");
+    for (const auto& p : others) spit(p, "keep me");
+  };
+  const fs::path folderNamedLikeOne = dir_ / ("." + name + ".Dir123");
+  fs::create_directories(folderNamedLikeOne);
+  fs::create_symlink(others[0], dir_ / ("." + name + ".Lnk123"));
+
+  // At the save of a new drawing, and at the open of an existing one.
+  for (const char* when : {"save", "open"}) {
+    SCOPED_TRACE(when);
+    plant();
+    HostRun r = run(drawingArg() + " " + script("list.scr", "MODEL_LIST\n"));
+    ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
+    for (const auto& p : leftovers) EXPECT_FALSE(fs::exists(p)) << p;
+    for (const auto& p : others) EXPECT_EQ(slurp(p), "keep me") << p;
+    EXPECT_TRUE(fs::is_directory(folderNamedLikeOne));
+    EXPECT_TRUE(fs::is_symlink(dir_ / ("." + name + ".Lnk123")));
+    EXPECT_TRUE(fs::exists(drawing_));
+  }
+}
+
+TEST_F(HostDrawing, NumbersNoDrawingCanHoldNeverEnterIt) {
+  // Hex floats, infinities and numbers beyond a double are no numbers; a
+  // slab plane whose height over the origin overflows is refused; the walls
+  // drawn before it are saved.
+  const char* text =
+      "MODEL_WALL\n240\n\n\n0,0\n12000,0\n\n"
+      "MODEL_SLAB\n0x1p1023\ninf\nnan\n1e309\n3000\n0x1p1023,0\ninf,0\n1e309,0\n"
+      "1e308,0\n12000,0\n12000,6000\n\n1e6,0\n"
+      "MODEL_COLUMN\n-0x10\n400\n400\n1e308,-1e308\n\n"
+      "MODEL_LIST\n";
+  HostRun r = run(drawingArg() + " " + script("far.scr", text));
+  ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
+  EXPECT_NE(r.out.find("Top elevation: 0x1p1023\nRequires numeric value."), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("Top elevation: inf\nRequires numeric value."), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("Top elevation: 1e309\nRequires numeric value."), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("First point: 0x1p1023,0\nPoint or option keyword required."), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("First point: 1e309,0\nPoint or option keyword required."), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("That top plane cannot be stored; nothing was made."), std::string::npos) << r.out;
+  EXPECT_EQ(r.out.find("Slab added."), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("Drawing saved"), std::string::npos) << r.out;
+
+  HostRun again = run(drawingArg() + " " + script("list.scr", "MODEL_LIST\n"));
+  ASSERT_EQ(again.exitCode, 0) << again.out << again.err;
+  EXPECT_NE(listing(again.out).find("CKwAcWall: 1"), std::string::npos) << again.out;
+  EXPECT_EQ(listing(again.out), listing(r.out)) << "what the session listed is what it saved";
+}

@@ -42,7 +42,9 @@ TEST_P(RampPlacement, OutlineAndFootFollowAxesAndMirror) {
   const PlacementCase& c = GetParam();
   CKwAcPD ramp(AcGePoint3d(1000, 2000, 0));
   ASSERT_EQ(ramp.SetVctX(c.x), 1);
-  if (c.mirror) ASSERT_EQ(ramp.MirrorSelf(), 1);
+  if (c.mirror) {
+    ASSERT_EQ(ramp.MirrorSelf(), 1);
+  }
   EXPECT_EQ(ramp.IsMirror(), c.mirror ? 1 : 0);
   expectBox(extentsOf(ramp), c.box[0], c.box[1], c.box[2], c.box[3]);
   EXPECT_TRUE(ramp.GetBasePoint().isEqualTo(c.base, AcGeTol())) << ramp.GetBasePoint().x << "," << ramp.GetBasePoint().y;
@@ -113,6 +115,56 @@ TEST(DotEntity, TransformByRotatesAndReflects) {
   squash(0, 0) = 2.0;
   EXPECT_NE(other.transformBy(squash), Acad::eOk);
   expectBox(extentsOf(other), -500, 2000, 2500, 6000);
+}
+
+// A uniform scale scales the shape with the insertion point: the new outline
+// is the image of the old one, for every point kind.
+TEST(DotEntity, AUniformScaleScalesTheShape) {
+  const AcGeMatrix3d twice = AcGeMatrix3d::scaling(2.0, AcGePoint3d(100, -50, 0));
+  auto section = [] {
+    auto* oc = new CKwAcOuterCom();
+    AcDbPolyline s = poly({{3000, 1000, 0}, {5000, 1000, 0}, {5000, 2000, 0}, {3000, 2000, 0}}, true);  // 2 m²
+    EXPECT_EQ(oc->SetJmActual(s, AcGePoint3d(3000, 1000, 0)), 1);
+    s.setWidthsAt(1, 60, 60);
+    EXPECT_EQ(oc->SetPolyWidth(s), 1);
+    return static_cast<CKwAcDotEnt*>(oc);
+  };
+  auto pointCom = [] {
+    auto* pc = new CKwAcPointCom(AcGePoint3d(0, 0, 0));
+    EXPECT_EQ(pc->SetJmOrigin(poly({{0, 0, 0.5}, {800, 0, 0}, {800, 600, 0}}, true)), 1);
+    return static_cast<CKwAcDotEnt*>(pc);
+  };
+  std::vector<std::pair<const char*, std::unique_ptr<CKwAcDotEnt>>> kinds;
+  kinds.emplace_back("projecting component", section());
+  kinds.emplace_back("point component", pointCom());
+  kinds.emplace_back("ramp", std::make_unique<CKwAcPD>(AcGePoint3d(1000, 2000, 0)));
+  kinds.emplace_back("steps", std::make_unique<CKwAcStep>(AcGePoint3d(-400, 700, 0)));
+  kinds.emplace_back("cube component", std::make_unique<CKwAcCubeCom>(AcGePoint3d(20, 30, 0)));
+  for (auto& [name, ent] : kinds) {
+    SCOPED_TRACE(name);
+    ASSERT_EQ(ent->SetVctX(AcGeVector3d(1, 1, 0)), 1);
+    AcDbPolyline before, after;
+    ASSERT_EQ(ent->GetBound(before), 1);
+    ASSERT_EQ(ent->transformBy(twice), Acad::eOk);
+    ASSERT_EQ(ent->GetBound(after), 1);
+    EXPECT_NEAR(area(after), 4.0 * area(before), 1e-6 * area(before));
+    before.transformBy(twice);
+    EXPECT_TRUE(samePoly(after, verts(before), true));
+  }
+  // The section's projecting edge keeps its place and grows with it.
+  auto* oc = CKwAcOuterCom::cast(kinds[0].second.get());
+  AcDbPolyline actual;
+  ASSERT_EQ(oc->GetJmActual(actual), 1);
+  EXPECT_NEAR(area(actual), 8e6, 1e-3);
+  double sw = 0, ew = 0;
+  actual.getWidthsAt(1, sw, ew);
+  EXPECT_DOUBLE_EQ(sw, 120);
+  EXPECT_EQ(oc->GetKBInfo(), CString(L"1|2|1|1"));
+  // A plain rotation scales nothing.
+  CKwAcPD ramp(AcGePoint3d(0, 0, 0));
+  ASSERT_EQ(ramp.transformBy(AcGeMatrix3d::rotation(1.0, AcGeVector3d::kZAxis, AcGePoint3d(5, 5, 0))), Acad::eOk);
+  EXPECT_DOUBLE_EQ(ramp.GetWidth(), 3000.0);
+  EXPECT_DOUBLE_EQ(ramp.GetLength(), 4000.0);
 }
 
 TEST(DotEntity, StepsDrawTreadsAndCubeLabelSitsAboveItsPoint) {

@@ -52,11 +52,15 @@ std::string fieldsText(const CKwAcEntity& e) {
 
 // Fills every stored field the shapes have, with values unlike the defaults.
 void populate(CKwAcEntity* e, int comId) {
-  if (comId >= 0) ASSERT_EQ(e->SetComId(comId), 1);
+  if (comId >= 0) {
+    ASSERT_EQ(e->SetComId(comId), 1);
+  }
   e->SetName(L"构件 \"A\";1");
   e->SetFreedomDraw(0);
   if (auto* a = CKwAcAreaEnt::cast(e)) {
-    if (!CKwAcAreaCom::cast(e)) ASSERT_EQ(a->SetBound(poly({{0, 0, 0.2}, {1000, 0, 0}, {1000, 700, -0.1}}, true)), 1);
+    if (!CKwAcAreaCom::cast(e)) {
+      ASSERT_EQ(a->SetBound(poly({{0, 0, 0.2}, {1000, 0, 0}, {1000, 700, -0.1}}, true)), 1);
+    }
   } else if (auto* l = CKwAcLineEnt::cast(e)) {
     ASSERT_EQ(l->SetPolyCent(poly({{0, 0, 0}, {1000, 0, 0.4}, {1500, 800, 0}})), 1);
     ASSERT_EQ(l->setWidth(120), 1);

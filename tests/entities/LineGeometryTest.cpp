@@ -68,7 +68,9 @@ TEST_P(LineOutline, OutlineFromCentreLineAndWidths) {
   ASSERT_EQ(e.SetPolyCent(poly(c.cent, c.closed)), 1);
   ASSERT_EQ(e.setWidth(c.width), 1);
   ASSERT_EQ(e.SetLeftWidth(c.left), 1);
-  if (c.reverse) ASSERT_EQ(e.Reverse(), 1);
+  if (c.reverse) {
+    ASSERT_EQ(e.Reverse(), 1);
+  }
   AcDbPolyline bound;
   ASSERT_EQ(e.GetBound(bound), 1);
   EXPECT_TRUE(samePoly(bound, c.bound, true, 1e-6));

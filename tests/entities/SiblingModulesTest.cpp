@@ -142,6 +142,33 @@ TEST_F(Siblings, JoinedWallsMeetAtMitresAndGoStraightThroughTees) {
   wc->close();
 }
 
+TEST_F(Siblings, WallsFarFromTheOriginJoinAsNearOnesDo) {
+  // The L corner at (4000, 0), moved to where cell numbers of the join grid
+  // no longer fit a signed product (beyond 1.25e11 mm) and far beyond.
+  for (double shift : {0.0, 2e11, 1e13, -1e13}) {
+    SCOPED_TRACE(shift);
+    AcDbObjectId a = append(new CKwAcWall(AcGePoint3d(shift, shift, 0), AcGePoint3d(shift + 4000, shift, 0), 200));
+    AcDbObjectId b =
+        append(new CKwAcWall(AcGePoint3d(shift + 4000, shift, 0), AcGePoint3d(shift + 4000, shift + 3000, 0), 200));
+    WallExport::JoinWalls();
+    CKwAcWall* w = nullptr;
+    ASSERT_EQ(acdbOpenObject(w, a, AcDb::kForRead), Acad::eOk);
+    const AcGePoint3d inner = w->GetLeftSegment().end, outer = w->GetRightSegment().end;
+    EXPECT_TRUE(w->IsJoined(false));
+    w->close();
+    EXPECT_NEAR(inner.x - shift, 3900, 0.01);
+    EXPECT_NEAR(inner.y - shift, 100, 0.01);
+    EXPECT_NEAR(outer.x - shift, 4100, 0.01);
+    EXPECT_NEAR(outer.y - shift, -100, 0.01);
+    for (const AcDbObjectId& id : {a, b}) {
+      AcDbObject* o = nullptr;
+      ASSERT_EQ(acdbOpenObject(o, id, AcDb::kForWrite), Acad::eOk);
+      o->erase();
+      o->close();
+    }
+  }
+}
+
 TEST_F(Siblings, ArcWallsJoinOnTheirCircles) {
   // A wall along a quarter circle of radius 5000 meeting a straight one.
   append(new CKwAcWall(AcGePoint3d(5000, 0, 0), AcGePoint3d(0, 5000, 0), 200, std::tan(M_PI / 8)));

@@ -185,6 +185,40 @@ TEST(AcDbRegion, NetAreaOfBuildingsLessWells) {
   EXPECT_NEAR(areaOf(well), 2e6, 1e-6);  // the well itself is untouched
 }
 
+TEST(AcDbRegion, UnionOfAreasApartAndOfAreasThatTouch) {
+  // Apart (a gap between their extents): both loops stay, each as it was,
+  // outer loops counter-clockwise; a region bridging the gap joins them. Extents that only touch go through the
+  // overlay, so regions sharing an edge become one.
+  Scratch s;
+  auto* clockwise = new AcDbPolyline();
+  clockwise->addVertexAt(0, AcGePoint2d(20, 0));
+  clockwise->addVertexAt(1, AcGePoint2d(20, 10), -0.5);
+  clockwise->addVertexAt(2, AcGePoint2d(30, 10));
+  clockwise->addVertexAt(3, AcGePoint2d(30, 0));
+  clockwise->setClosed(true);
+  AcDbRegion* a = s.region(rectPl(0, 0, 10, 10));
+  AcDbRegion* b = s.region(clockwise);
+  const double areaB = areaOf(b);
+  ASSERT_EQ(a->booleanOper(AcDb::kBoolUnite, b), Acad::eOk);
+  EXPECT_TRUE(b->isNull());
+  EXPECT_EQ(a->numLoops(), 2);
+  EXPECT_NEAR(areaOf(a), 100 + areaB, 1e-9);
+  for (const tarvel_planar::Polygon& p : a->shape()) EXPECT_GT(tarvel_planar::signedArea(p.outer), 0.0);
+  // A loop far off stays as it is while the bridge joins the other two.
+  AcDbRegion* far = s.region(rectPl(100, 100, 110, 110));
+  ASSERT_EQ(a->booleanOper(AcDb::kBoolUnite, far), Acad::eOk);
+  EXPECT_EQ(a->numLoops(), 3);
+  AcDbRegion* bridge = s.region(rectPl(5, 2, 25, 4));
+  ASSERT_EQ(a->booleanOper(AcDb::kBoolUnite, bridge), Acad::eOk);
+  EXPECT_EQ(a->numLoops(), 2);
+  EXPECT_NEAR(areaOf(a), 200 + areaB + 20, 1e-6);
+  AcDbRegion* left = s.region(rectPl(0, 0, 10, 10));
+  AcDbRegion* right = s.region(rectPl(10, 0, 20, 10));
+  ASSERT_EQ(left->booleanOper(AcDb::kBoolUnite, right), Acad::eOk);
+  EXPECT_EQ(left->numLoops(), 1);
+  EXPECT_NEAR(areaOf(left), 200, 1e-9);
+}
+
 TEST(AcDbRegion, RefusedOperationsChangeNothing) {
   Scratch s;
   AcDbRegion* a = s.region(rectPl(0, 0, 10, 10));

@@ -12,7 +12,6 @@
 // chords get finer, so mitred arcs are checked against exact answers instead.
 #include <gtest/gtest.h>
 
-#define BOOST_ALLOW_DEPRECATED_HEADERS
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 #include <boost/geometry.hpp>

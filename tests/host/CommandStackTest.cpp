@@ -1,5 +1,6 @@
 // The command stack: registration, lookups, duplicates, removal, and running
 // commands by name.
+#include <algorithm>
 #include <stdexcept>
 
 #include "HostTestSupport.h"
@@ -219,3 +220,33 @@ TEST_F(CommandStack, LeftoverInitGetEndsWithTheCommand) {
 }
 
 }  // namespace
+
+namespace {
+int g_deepest = 0;
+int g_pointsTaken = 0;
+void askOnePoint() {
+  g_deepest = std::max(g_deepest, tarvel::commandDepth());
+  ads_point pt;
+  if (acedGetPoint(nullptr, L"\nPoint: ", pt) == RTNORM) ++g_pointsTaken;
+}
+}  // namespace
+
+TEST_F(CommandStack, TransparentCommandsNestOnlySoDeep) {
+  acedRegCmds->addCommand(L"T_ONE", L"ASK", L"ASK", ACRX_CMD_TRANSPARENT, askOnePoint);
+  g_deepest = 0;
+  g_pointsTaken = 0;
+  // Far more nested commands than the bound, as a script of "'ASK" lines
+  // gives them: the ones beyond the bound are refused one by one and every
+  // running command goes on to take its point.
+  const int nested = 5000;
+  std::wstring script;
+  for (int i = 0; i < nested; ++i) script += L"'ASK\n";
+  for (int i = 0; i < tarvel::kMaxCommandDepth; ++i) script += L"1,1\n";
+  queue(script);
+  ASSERT_EQ(tarvel::runCommand(L"ASK"), CommandRun::Done);
+  EXPECT_EQ(g_deepest, tarvel::kMaxCommandDepth);
+  EXPECT_EQ(g_pointsTaken, tarvel::kMaxCommandDepth) << "every running command took its point";
+  EXPECT_EQ(count(L"** Too many nested commands"), static_cast<size_t>(nested - (tarvel::kMaxCommandDepth - 1)));
+  EXPECT_FALSE(tarvel::isCommandActive());
+  EXPECT_EQ(acDocManager->curDocument()->lockCount(), 0);
+}

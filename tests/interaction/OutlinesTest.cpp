@@ -55,7 +55,7 @@ TEST_F(Outlines, CornersInOrderReplacingTheList) {
   EXPECT_TRUE(said(L"请输入第二点:"));
   queue(L"0,0\n*Cancel*\n");
   EXPECT_EQ(inter().GetRectCorners(corners), RTCAN);
-  EXPECT_TRUE(corners.isEmpty());
+  EXPECT_EQ(corners.length(), 4);  // unchanged
 }
 
 TEST_F(Outlines, RectanglesAreAppendedOrNothingIsLeft) {

@@ -139,7 +139,9 @@ TEST_F(ElevationTest, ValuesWrittenBackToTheEntity) {
     AcArray<double> v;
     for (double x : c.values) v.append(x);
     EXPECT_EQ(line->SetBG(c.flag, v, c.mode), c.accepted) << c.what;
-    if (c.accepted) EXPECT_EQ(line->SetData(), 1) << c.what;
+    if (c.accepted) {
+      EXPECT_EQ(line->SetData(), 1) << c.what;
+    }
     std::unique_ptr<CLineEntBG> again(BGOpr::GetLineEntBG(closed));
     AcArray<double> bottoms;
     again->GetDiBG(bottoms);

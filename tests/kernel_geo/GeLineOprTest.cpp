@@ -111,12 +111,16 @@ TEST_F(GeLineOprTest, BordersOfEveryKindOfEntity) {
       len += borders[i].GetLength();
       arcs += borders[i].IsArc() ? 1 : 0;
       EXPECT_EQ(borders[i].GetAttachObj(), c.id) << c.what;
-      if (i > 0) EXPECT_TRUE(borders[i].GetPointBegin().isEqualTo(borders[i - 1].GetPointEnd(), AcGeTol(1e-9, 1e-9)))
-          << c.what << " borders follow each other";
+      if (i > 0) {
+        EXPECT_TRUE(borders[i].GetPointBegin().isEqualTo(borders[i - 1].GetPointEnd(), AcGeTol(1e-9, 1e-9)))
+            << c.what << " borders follow each other";
+      }
     }
     EXPECT_NEAR(len, c.length, 1e-6) << c.what;
     EXPECT_EQ(arcs, c.arcs) << c.what;
-    if (c.count > 0) EXPECT_TRUE(borders[0].GetPointBegin().isEqualTo(c.begin, AcGeTol(1e-9, 1e-9))) << c.what;
+    if (c.count > 0) {
+      EXPECT_TRUE(borders[0].GetPointBegin().isEqualTo(c.begin, AcGeTol(1e-9, 1e-9))) << c.what;
+    }
   }
 
   // Arcs turn counter-clockwise seen from above; one whose normal points down turns the other way.
@@ -151,6 +155,9 @@ TEST_F(GeLineOprTest, AreasOfEntities) {
   };
   const std::vector<Case> cases = {
       {"building area", appendAreaEnt<CKwAcBuildArea>(rect(0, 0, 2000, 1000), 812), 2e6},
+      {"building area crossing itself: both loops of the bow tie",
+       appendAreaEnt<CKwAcBuildArea>(poly({{0, 0, 0}, {2000, 2000, 0}, {2000, 0, 0}, {0, 2000, 0}}, true), 812), 2e6},
+      {"closed polyline crossing itself", append(new AcDbPolyline(poly({{0, 0, 0}, {2000, 2000, 0}, {2000, 0, 0}, {0, 2000, 0}}, true))), 2e6},
       {"closed polyline with an arc, exact", append(new AcDbPolyline(half)), kPi * 100 * 100 / 2},
       {"circle", append(new AcDbCircle(AcGePoint3d(0, 0, 0), AcGeVector3d::kZAxis, 10.0)), kPi * 100},
       {"line: no area", append(new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(10, 0, 0))), 0.0},
@@ -244,7 +251,9 @@ TEST(GeLineOprSelfIntersect, LargestEnclosedAreaReplacesACrossingOutline) {
     EXPECT_TRUE(pl.isClosed()) << c.what;
     CGeArea after(pl);
     ASSERT_FALSE(after.IsEmpty()) << c.what;
-    if (c.area > 0) EXPECT_NEAR(area(pl), c.area, 1e-6) << c.what;
+    if (c.area > 0) {
+      EXPECT_NEAR(area(pl), c.area, 1e-6) << c.what;
+    }
     // Simple afterwards: dealing with it again changes nothing.
     AcDbPolyline again = pl;
     EXPECT_EQ(CGeLineOpr::DealWithSelfIntersect(again), 1);

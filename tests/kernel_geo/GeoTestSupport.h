@@ -53,7 +53,9 @@ class DrawingTest : public testsupport::ProjectInputTest {
   template <class T>
   AcDbObjectId appendAreaEnt(const AcDbPolyline& bound, short type = -1) {
     T* ent = new T;
-    if (type > 0) EXPECT_TRUE(ent->SetComId(comOfType(type))) << type;
+    if (type > 0) {
+      EXPECT_TRUE(ent->SetComId(comOfType(type))) << type;
+    }
     EXPECT_TRUE(ent->SetBound(bound));
     return append(ent);
   }

@@ -51,7 +51,9 @@ class DrawingTest : public testsupport::ProjectInputTest {
   template <class T>
   AcDbObjectId lineCom(short type, const AcDbPolyline& cent, double width = 200.0) {
     T* ent = new T;
-    if (type > 0) EXPECT_TRUE(ent->SetComId(comOfType(type))) << type;
+    if (type > 0) {
+      EXPECT_TRUE(ent->SetComId(comOfType(type))) << type;
+    }
     EXPECT_TRUE(ent->SetPolyCent(cent));
     ent->setWidth(width);
     ent->SetLeftWidth(width / 2);
@@ -61,7 +63,9 @@ class DrawingTest : public testsupport::ProjectInputTest {
   template <class T>
   AcDbObjectId areaEnt(const AcDbPolyline& bound, short type = -1) {
     T* ent = new T;
-    if (type > 0) EXPECT_TRUE(ent->SetComId(comOfType(type))) << type;
+    if (type > 0) {
+      EXPECT_TRUE(ent->SetComId(comOfType(type))) << type;
+    }
     EXPECT_TRUE(ent->SetBound(bound));
     return append(ent);
   }
@@ -69,7 +73,9 @@ class DrawingTest : public testsupport::ProjectInputTest {
   template <class T>
   AcDbObjectId dotEnt(const AcGePoint3d& at, short type = -1) {
     T* ent = new T;
-    if (type > 0) EXPECT_TRUE(ent->SetComId(comOfType(type))) << type;
+    if (type > 0) {
+      EXPECT_TRUE(ent->SetComId(comOfType(type))) << type;
+    }
     EXPECT_TRUE(ent->SetInsertPt(at));
     return append(ent);
   }

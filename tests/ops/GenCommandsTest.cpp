@@ -212,7 +212,9 @@ TEST_F(GenCommands, ElevationRunWritesTheAnswerOrReturnsToTheDefault) {
     SCOPED_TRACE(c.name);
     int comId = newComponent(804, (CString(L"散水") + CString(c.name)).GetString());
     AcDbObjectId apron = makeWithCom(&CKwAcSS::desc, comId);
-    if (c.ownAtStart) ASSERT_EQ(SetEntBG(apron, -300), 1);
+    if (c.ownAtStart) {
+      ASSERT_EQ(SetEntBG(apron, -300), 1);
+    }
     tarvel::transcript().clear();
     if (c.typed)
       tarvel::inputQueue().pushText(c.typed);

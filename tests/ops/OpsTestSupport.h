@@ -34,7 +34,9 @@ class OpsTest : public testsupport::ProjectInputTest {
     auto* ent = CKwAcEntity::cast(desc()->create());
     EXPECT_NE(ent, nullptr);
     if (!ent) return AcDbObjectId();
-    if (comId >= 0) EXPECT_TRUE(ent->SetComId(comId)) << desc()->name() << " takes " << comId;
+    if (comId >= 0) {
+      EXPECT_TRUE(ent->SetComId(comId)) << desc()->name() << " takes " << comId;
+    }
     if (auto* dot = CKwAcDotEnt::cast(ent)) {
       EXPECT_TRUE(dot->SetInsertPt(AcGePoint3d(100, 200, 0)));
     } else if (auto* line = CKwAcLineEnt::cast(ent)) {

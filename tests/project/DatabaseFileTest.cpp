@@ -265,3 +265,115 @@ TEST_F(ProjectFiles, CallsWithoutAnOpenProjectFailCleanly) {
   EXPECT_EQ(CVxComponentManager::Instance()->GetComType(1), -1);
   EXPECT_FALSE(CVxComponentManager::Instance()->SetCurComID(1));
 }
+
+namespace {
+
+// The first row of a check pragma on a raw connection.
+std::string checkResult(const fs::path& p, const char* pragma) {
+  sqlite3* db = nullptr;
+  EXPECT_EQ(sqlite3_open_v2(p.string().c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+  sqlite3_stmt* st = nullptr;
+  std::string first;
+  if (sqlite3_prepare_v2(db, pragma, -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
+    first = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+  sqlite3_finalize(st);
+  sqlite3_close(db);
+  return first;
+}
+
+int64_t rawInt(const fs::path& p, const char* sql) {
+  sqlite3* db = nullptr;
+  EXPECT_EQ(sqlite3_open_v2(p.string().c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+  sqlite3_stmt* st = nullptr;
+  int64_t v = -1;
+  if (sqlite3_prepare_v2(db, sql, -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
+    v = sqlite3_column_int64(st, 0);
+  sqlite3_finalize(st);
+  sqlite3_close(db);
+  return v;
+}
+
+// Replaces the first occurrence of `from` inside one page of the file.
+bool replaceInPage(const fs::path& p, int64_t page, int64_t pageSize, const std::string& from, const std::string& to) {
+  std::string bytes = readBytes(p);
+  size_t begin = static_cast<size_t>((page - 1) * pageSize), end = begin + static_cast<size_t>(pageSize);
+  size_t at = bytes.find(from, begin);
+  if (at == std::string::npos || at + from.size() > end) return false;
+  bytes.replace(at, from.size(), to);
+  writeBytes(p, bytes);
+  return true;
+}
+
+}  // namespace
+
+TEST_F(ProjectFiles, AnIndexThatDisagreesWithItsTableIsFoundAndTheFileLeftAlone) {
+  fs::path p = file("index.sqlite");
+  std::wstring error;
+  ASSERT_TRUE(CProjectDatabase::OpenFile(wpath(p), error)) << tarvel::toUtf8(error);
+  CProjectDatabase::Close();
+  // The floor's name changed in the table's page only: its unique index still
+  // holds the old name, so the row is missing from the index. The quick check
+  // does not look at index contents and passes such a file.
+  int64_t page = rawInt(p, "SELECT rootpage FROM sqlite_master WHERE name = 'floor'");
+  int64_t pageSize = rawInt(p, "PRAGMA page_size");
+  ASSERT_TRUE(replaceInPage(p, page, pageSize, "首层", "二层"));
+  ASSERT_EQ(checkResult(p, "PRAGMA quick_check"), "ok") << "the damage must be one the quick check misses";
+  ASSERT_NE(checkResult(p, "PRAGMA integrity_check"), "ok");
+
+  std::string before = readBytes(p);
+  EXPECT_FALSE(CProjectDatabase::OpenFile(wpath(p), error));
+  EXPECT_NE(tarvel::toUtf8(error).find("damaged"), std::string::npos) << tarvel::toUtf8(error);
+  EXPECT_FALSE(CProjectDatabase::IsOpen());
+  EXPECT_EQ(readBytes(p), before);
+}
+
+TEST_F(ProjectFiles, OnlyAMissingOrEmptyFileIsTakenForANewProject) {
+  const std::string cases[] = {
+      "x",                                 // one byte
+      std::string("SQLite format 3", 15),  // the header without its end
+      std::string(100, '\0'),              // zeros
+      std::string(8192, '\0'),
+  };
+  for (const auto& bytes : cases) {
+    SCOPED_TRACE(bytes.size());
+    fs::path p = file("small.sqlite");
+    writeBytes(p, bytes);
+    std::wstring error;
+    EXPECT_FALSE(CProjectDatabase::OpenFile(wpath(p), error));
+    EXPECT_NE(tarvel::toUtf8(error).find("not a project database"), std::string::npos) << tarvel::toUtf8(error);
+    EXPECT_FALSE(CProjectDatabase::IsOpen());
+    EXPECT_EQ(readBytes(p), bytes) << "the file must stay as it was";
+  }
+}
+
+// Mode bits hold for every user here, the superuser too, so these run as root.
+TEST_F(ProjectFiles, AProjectTheSessionCouldNotWriteIsRefusedAtOpen) {
+  fs::path folder = dir_ / "sub";
+  fs::create_directories(folder);
+  fs::path p = folder / "p.sqlite";
+  std::wstring error;
+  ASSERT_TRUE(CProjectDatabase::OpenFile(wpath(p), error)) << tarvel::toUtf8(error);
+  CProjectDatabase::Close();
+  std::string before = readBytes(p);
+  const auto readOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+  const auto listable = readOnly | fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec;
+
+  // A folder that takes no journal: the existing project, and a new one.
+  fs::permissions(folder, listable);
+  EXPECT_FALSE(CProjectDatabase::OpenFile(wpath(p), error));
+  EXPECT_NE(tarvel::toUtf8(error).find("folder is read-only"), std::string::npos) << tarvel::toUtf8(error);
+  EXPECT_FALSE(CProjectDatabase::OpenFile(wpath(folder / "new.sqlite"), error));
+  EXPECT_FALSE(CProjectDatabase::IsOpen());
+  fs::permissions(folder, fs::perms::owner_all);
+  EXPECT_FALSE(fs::exists(folder / "new.sqlite"));
+  EXPECT_EQ(readBytes(p), before);
+
+  // A write-protected file in a writable folder.
+  fs::permissions(p, readOnly);
+  EXPECT_FALSE(CProjectDatabase::OpenFile(wpath(p), error));
+  EXPECT_NE(tarvel::toUtf8(error).find("read-only"), std::string::npos) << tarvel::toUtf8(error);
+  EXPECT_FALSE(CProjectDatabase::IsOpen());
+  fs::permissions(p, fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_EQ(readBytes(p), before);
+  EXPECT_FALSE(fs::exists(p.string() + "-journal"));
+}

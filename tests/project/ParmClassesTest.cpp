@@ -45,8 +45,11 @@ TEST(ParmClasses, EveryKindHasItsClass) {
     EXPECT_EQ(parm->GetComtype(), 0);
     EXPECT_TRUE(parm->GetHandle().isNull());
     // Siblings: no parameter class is another one's kind.
-    for (const auto& other : rows)
-      if (&other != &r) EXPECT_FALSE(obj->IsKindOf(CRuntimeClass::FromName(other.className))) << other.className;
+    for (const auto& other : rows) {
+      if (&other != &r) {
+        EXPECT_FALSE(obj->IsKindOf(CRuntimeClass::FromName(other.className))) << other.className;
+      }
+    }
   }
   // The shared layouts are not creatable by themselves.
   EXPECT_EQ(RUNTIME_CLASS(CLineNodeParm)->CreateObject(), nullptr);

@@ -118,6 +118,32 @@ TEST_F(CategoryList, ANewRowRenamedRecordsNoRename) {
   for (INT_PTR i = 0; i < renames.GetSize(); ++i) EXPECT_EQ(renames.GetKeyAt(i), renames.GetValueAt(i));
 }
 
+// A new row starts with the text of a stored category; renaming it must not
+// rename the stored one, and a stored row keeps its loaded name when moved.
+TEST_F(CategoryList, ANewRowSharingAStoredNameRenamesOnlyItself) {
+  setCategories(withBuiltIns({L"新建类型"}));
+  int seg = addSegment(L"SGD新", L"新建类型");
+  CDlgSGD_LB dlg;
+  ASSERT_EQ(run(dlg, L"@click 1001\n@endlabel 1000 6 乙\n@click IDOK\n"), IDOK);
+  EXPECT_TRUE(boxTexts().empty());
+  EXPECT_EQ(storedCategories(), withBuiltIns({L"新建类型", L"乙"}));
+  EXPECT_EQ(segmentCategory(seg), L"新建类型");
+  CString current;
+  ASSERT_TRUE(dlg.GetRenameMap().Lookup(L"新建类型", current));
+  EXPECT_EQ(current, L"新建类型");
+}
+
+TEST_F(CategoryList, AStoredRowMovedBelowANewRowCarriesItsRename) {
+  setCategories(withBuiltIns({L"新建类型"}));
+  int seg = addSegment(L"SGD新", L"新建类型");
+  CDlgSGD_LB dlg;
+  // The new row (6) goes up above the stored one, which is then row 6 and renamed.
+  ASSERT_EQ(run(dlg, L"@click 1001\n@choose 1000 6\n@click 1003\n@endlabel 1000 6 丙\n@click IDOK\n"), IDOK);
+  EXPECT_TRUE(boxTexts().empty());
+  EXPECT_EQ(storedCategories(), withBuiltIns({L"新建类型", L"丙"}));
+  EXPECT_EQ(segmentCategory(seg), L"丙");
+}
+
 // ---------------------------------------------------------------- deletions
 
 enum class Use { None, Rule, Segment, RuleThenRenamed };

@@ -36,9 +36,9 @@ const std::vector<int> kOpOrder = {33, 91, 34, 35, 36, 37, 38, 39, 40, 41, 49,
 // The registered commands and the body each one reaches, in registration order.
 struct CommandCase {
   const wchar_t* name;
-  // What shows that the body ran: an operation name ("Cmd_...") that a body
-  // not built yet prints, the first text a built body shows, or "" for the
-  // test command.
+  // What the body prints: the operation name ("Cmd_...") that a body still to
+  // be built reports, the first prompt of a built body, or "" for the test
+  // command.
   const wchar_t* reaches;
 };
 const CommandCase kCommands[] = {
@@ -99,7 +99,7 @@ const CommandCase kCommands[] = {
     {L"KW_LX_TJ_DRAWFREE", L"Cmd_DrawLineComFree(0)"},
     {L"KW_LX_PD_DRAWFREE", L"Cmd_DrawLineComFree(0)"},
     {L"KW_LX_SGD_DRAW_FREE", L"Cmd_DrawSGDFree"},
-    {L"KW_LX_SGD_DRAW_RECT", L"Cmd_DrawSGDRect"},
+    {L"KW_LX_SGD_DRAW_RECT", L"请输入第一点:"},
     {L"KW_LX_SGD_DRAW_ASHJD", L"Cmd_AutoBuildSGD"},
     {L"KW_LX_SGD_SGSX", L"Cmd_ShowSGDOrder"},
     {L"KW_LX_SGD_ZDFQ", L"Cmd_AssignSGDZone"},
@@ -112,13 +112,6 @@ const std::vector<std::wstring> kUnguarded = {
     L"KW_OC_DRAWELLIPSE", L"CMD_LX_CALBA", L"CMD_LX_SETOCAC", L"CMD_LX_TEST", L"CMD_LX_BREAKSS",
     L"KW_LX_CHANGEDIRC", L"KW_LX_RailingBX", L"KW_LX_OuterWallNodeBX", L"KW_LX_TiaoYanBX",
     L"KW_LX_PSGSMJDTG", L"KW_LX_TJ_DRAWFREE", L"KW_LX_PD_DRAWFREE"};
-
-// The text that shows the command's body ran.
-std::wstring bodyText(const CommandCase& c) {
-  std::wstring reaches = c.reaches;
-  if (reaches.empty()) return L"test1";
-  return reaches.rfind(L"Cmd_", 0) == 0 ? L"CCmdsTarvel::" + reaches : reaches;
-}
 
 AcRxDynamicLinker* linker() { return static_cast<AcRxDynamicLinker*>(acrxSysRegistry()->at(ACRX_DYNAMIC_LINKER)); }
 
@@ -276,7 +269,9 @@ TEST_F(ModuleShell, UnloadRemovesEverythingItRegistered) {
   CRegisterForCmd::GetAllSingleForCmd(forCmd);
   for (CGjOp* op : forCmd) {
     int id = -100;
-    if (CRegistOpSingle::GetOpType(op, id)) EXPECT_LT(id, 33);
+    if (CRegistOpSingle::GetOpType(op, id)) {
+      EXPECT_LT(id, 33);
+    }
   }
   EXPECT_EQ(CDataTransportManager::Instance()->GetCommand(8), nullptr);
   EXPECT_EQ(CDataTransportManager::Instance()->GetTreeProps(8), nullptr);
@@ -320,7 +315,9 @@ TEST_F(ModuleShell, EveryCommandReachesItsOperation) {
     EXPECT_EQ(tarvel::runCommand(c.name), tarvel::CommandRun::Done) << tarvel::toUtf8(c.name);
     std::wstring text = tarvel::transcript().text();
     if (*c.reaches) {
-      EXPECT_EQ(tarvel::transcript().count(bodyText(c)), 1u) << tarvel::toUtf8(c.name) << ": " << tarvel::toUtf8(text);
+      const bool toBeBuilt = std::wstring(c.reaches).rfind(L"Cmd_", 0) == 0;
+      std::wstring expected = toBeBuilt ? std::wstring(L"CCmdsTarvel::") + c.reaches : std::wstring(c.reaches);
+      EXPECT_EQ(tarvel::transcript().count(expected), 1u) << tarvel::toUtf8(c.name) << ": " << tarvel::toUtf8(text);
     } else {
       EXPECT_EQ(tarvel::transcript().count(L"test1"), 3u) << tarvel::toUtf8(text);
     }
@@ -334,7 +331,9 @@ TEST_F(ModuleShell, GuardedCommandsEndSilentlyWithoutACurrentComponent) {
     tarvel::transcript().clear();
     tarvel::runCommand(c.name);
     bool unguarded = std::find(kUnguarded.begin(), kUnguarded.end(), c.name) != kUnguarded.end();
-    bool saidSomething = tarvel::transcript().count(bodyText(c)) > 0;
+    // A built body says its own first text; one still to be built names itself.
+    bool saidSomething = tarvel::transcript().count(L"CCmdsTarvel::") > 0 || tarvel::transcript().count(L"test1") > 0 ||
+                         (*c.reaches && tarvel::transcript().count(c.reaches) > 0);
     EXPECT_EQ(saidSomething, unguarded) << tarvel::toUtf8(c.name) << ": " << tarvel::toUtf8(tarvel::transcript().text());
   }
 }

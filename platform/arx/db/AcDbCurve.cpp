@@ -1,8 +1,14 @@
 #include "arx/db/AcDbCurve.h"
 
 #include <algorithm>
+#include <boost/geometry.hpp>
+#include <boost/geometry/geometries/box.hpp>
+#include <boost/geometry/geometries/point.hpp>
+#include <boost/geometry/index/rtree.hpp>
 #include <cmath>
 #include <limits>
+#include <unordered_map>
+#include <vector>
 
 #include "arx/db/detail/CurveGeom.h"
 #include "arx/db/detail/GeConv.h"
@@ -159,31 +165,122 @@ struct Box {
   }
 };
 
-void intersectPieces(const std::vector<Piece>& a, const std::vector<Piece>& b, double tol,
-                     std::vector<std::pair<double, V3>>& found) {
+bool extended(const Piece& p) { return p.extendStart || p.extendEnd; }
+
+// The pairs of pieces (i of a, j of b) that may meet, in the order i, then j:
+// every pair with an extended piece, and the pairs whose boxes touch within
+// tol, found through an R-tree of the longer list's boxes.
+std::vector<std::pair<size_t, size_t>> candidatePairs(const std::vector<Piece>& a, const std::vector<Piece>& b,
+                                                      double tol) {
+  namespace bg = boost::geometry;
+  namespace bgi = boost::geometry::index;
+  typedef bg::model::point<double, 3, bg::cs::cartesian> BPoint;
+  typedef bg::model::box<BPoint> BBox;
   std::vector<Box> ba(a.size()), bb(b.size());
   for (size_t i = 0; i < a.size(); ++i) a[i].bounds(ba[i].lo, ba[i].hi);
   for (size_t j = 0; j < b.size(); ++j) b[j].bounds(bb[j].lo, bb[j].hi);
-  std::vector<Hit> hits;
+  std::vector<std::pair<size_t, size_t>> pairs;
+  std::vector<size_t> extB;
+  for (size_t j = 0; j < b.size(); ++j)
+    if (extended(b[j])) extB.push_back(j);
   for (size_t i = 0; i < a.size(); ++i) {
-    bool extA = a[i].extendStart || a[i].extendEnd;
-    for (size_t j = 0; j < b.size(); ++j) {
-      bool extB = b[j].extendStart || b[j].extendEnd;
-      if (!extA && !extB && !ba[i].touches(bb[j], tol)) continue;
-      hits.clear();
-      tarvel_db::intersect(a[i], b[j], tol, hits);
-      for (const Hit& h : hits) found.emplace_back(a[i].curveParam(h.wa), h.p);
+    if (extended(a[i])) {
+      for (size_t j = 0; j < b.size(); ++j) pairs.emplace_back(i, j);
+    } else {
+      for (size_t j : extB) pairs.emplace_back(i, j);
     }
   }
-  std::sort(found.begin(), found.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
-  std::vector<std::pair<double, V3>> unique;
-  for (const auto& f : found) {
-    bool dup = false;
-    for (const auto& u : unique)
-      if ((u.second - f.second).len() <= tol) dup = true;
-    if (!dup) unique.push_back(f);
+  // The tree finds a few more than touch (its boxes are grown a little
+  // beyond tol); the exact test decides.
+  const bool treeOverB = b.size() >= a.size();
+  const std::vector<Box>& indexed = treeOverB ? bb : ba;
+  const std::vector<Box>& probes = treeOverB ? ba : bb;
+  auto grown = [](const Box& x, double d) {
+    V3 g(d + 1e-9 * (std::fabs(x.lo.x) + std::fabs(x.hi.x)), d + 1e-9 * (std::fabs(x.lo.y) + std::fabs(x.hi.y)),
+         d + 1e-9 * (std::fabs(x.lo.z) + std::fabs(x.hi.z)));
+    return BBox(BPoint(x.lo.x - g.x, x.lo.y - g.y, x.lo.z - g.z), BPoint(x.hi.x + g.x, x.hi.y + g.y, x.hi.z + g.z));
+  };
+  std::vector<std::pair<BBox, size_t>> entries;
+  entries.reserve(indexed.size());
+  for (size_t k = 0; k < indexed.size(); ++k) entries.emplace_back(grown(indexed[k], tol), k);
+  bgi::rtree<std::pair<BBox, size_t>, bgi::rstar<16>> tree(entries.begin(), entries.end());
+  std::vector<std::pair<BBox, size_t>> near;
+  for (size_t k = 0; k < probes.size(); ++k) {
+    near.clear();
+    tree.query(bgi::intersects(grown(probes[k], 0.0)), std::back_inserter(near));
+    for (const auto& e : near) {
+      size_t i = treeOverB ? k : e.second, j = treeOverB ? e.second : k;
+      if (extended(a[i]) || extended(b[j])) continue;  // listed above
+      if (ba[i].touches(bb[j], tol)) pairs.emplace_back(i, j);
+    }
   }
+  std::sort(pairs.begin(), pairs.end());
+  return pairs;
+}
+
+// Intersection points in order of their parameter on the first curve, a point
+// within tol of one already kept left out. The kept points sit in a grid of
+// cells 2·tol wide, so a point is compared only with those of its own and the
+// neighbouring cells (any point within tol of it lies there).
+class NearPoints {
+ public:
+  explicit NearPoints(double tol) : tol_(tol), cell_(2.0 * tol > 0.0 ? 2.0 * tol : 1.0) {}
+  // True when the point is kept (no kept point lies within tol of it).
+  bool keep(const V3& p) {
+    long long cx = cellOf(p.x), cy = cellOf(p.y);
+    for (long long dx = -1; dx <= 1; ++dx)
+      for (long long dy = -1; dy <= 1; ++dy) {
+        auto it = cells_.find(key(cx + dx, cy + dy));
+        if (it == cells_.end()) continue;
+        for (const V3& q : it->second)
+          if ((q - p).len() <= tol_) return false;
+      }
+    cells_[key(cx, cy)].push_back(p);
+    return true;
+  }
+
+ private:
+  long long cellOf(double v) const {
+    // Coordinates beyond the range of a cell number share the outermost cells
+    // (still compared exactly); so does a coordinate that is not a number.
+    constexpr double kMaxCell = 1e15;
+    double c = std::floor(v / cell_);
+    if (!(c > -kMaxCell)) c = -kMaxCell;
+    if (c > kMaxCell) c = kMaxCell;
+    return static_cast<long long>(c);
+  }
+  static std::pair<long long, long long> key(long long x, long long y) { return {x, y}; }
+  struct Hash {
+    size_t operator()(const std::pair<long long, long long>& k) const {
+      unsigned long long h = static_cast<unsigned long long>(k.first) * 0x9E3779B97F4A7C15ull;
+      h ^= static_cast<unsigned long long>(k.second) + 0x7F4A7C159E3779B9ull + (h << 6) + (h >> 2);
+      return static_cast<size_t>(h);
+    }
+  };
+  double tol_, cell_;
+  std::unordered_map<std::pair<long long, long long>, std::vector<V3>, Hash> cells_;
+};
+
+// Sorts the found points by parameter and drops those within tol of a point
+// kept before them.
+void keepDistinct(std::vector<std::pair<double, V3>>& found, double tol) {
+  std::sort(found.begin(), found.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
+  NearPoints kept(tol);
+  std::vector<std::pair<double, V3>> unique;
+  for (const auto& f : found)
+    if (kept.keep(f.second)) unique.push_back(f);
   found.swap(unique);
+}
+
+void intersectPieces(const std::vector<Piece>& a, const std::vector<Piece>& b, double tol,
+                     std::vector<std::pair<double, V3>>& found) {
+  std::vector<Hit> hits;
+  for (const auto& [i, j] : candidatePairs(a, b, tol)) {
+    hits.clear();
+    tarvel_db::intersect(a[i], b[j], tol, hits);
+    for (const Hit& h : hits) found.emplace_back(a[i].curveParam(h.wa), h.p);
+  }
+  keepDistinct(found, tol);
 }
 }  // namespace
 
@@ -557,22 +654,12 @@ Acad::ErrorStatus AcDbCurve::intersectWith(const AcDbEntity* ent, AcDb::Intersec
   // Intersect the projections, then lift each point back onto this curve by its parameter.
   std::vector<Hit> hits;
   std::vector<std::pair<double, V3>> found;
-  for (size_t i = 0; i < pa.size(); ++i) {
-    for (const Piece& q : pb) {
-      hits.clear();
-      tarvel_db::intersect(pa[i], q, kAcDbIntersectTol, hits);
-      for (const Hit& h : hits) found.emplace_back(a[i].curveParam(h.wa), a[i].point(h.wa));
-    }
+  for (const auto& [i, j] : candidatePairs(pa, pb, kAcDbIntersectTol)) {
+    hits.clear();
+    tarvel_db::intersect(pa[i], pb[j], kAcDbIntersectTol, hits);
+    for (const Hit& h : hits) found.emplace_back(a[i].curveParam(h.wa), a[i].point(h.wa));
   }
-  std::sort(found.begin(), found.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
-  std::vector<V3> done;
-  for (const auto& f : found) {
-    bool dup = false;
-    for (const V3& d : done)
-      if ((d - f.second).len() <= kAcDbIntersectTol) dup = true;
-    if (dup) continue;
-    done.push_back(f.second);
-    points.append(tarvel_db::toPoint(f.second));
-  }
+  keepDistinct(found, kAcDbIntersectTol);
+  for (const auto& f : found) points.append(tarvel_db::toPoint(f.second));
   return Acad::eOk;
 }

@@ -167,21 +167,96 @@ bool AcDbDatabaseImpl::appRegistered(const ACHAR* name) const {
   return t && t->has(name);
 }
 
+namespace {
+// The entity's extents as an index box; false when it has none.
+bool boxOf(const AcDbStub* stub, AcDbDatabaseImpl::BBox& box) {
+  AcDbEntity* ent = AcDbEntity::cast(stub->obj);
+  AcDbExtents ext;
+  if (!ent || ent->getGeomExtents(ext) != Acad::eOk || ext.isEmpty()) return false;
+  AcGePoint3d lo = ext.minPoint(), hi = ext.maxPoint();
+  box = AcDbDatabaseImpl::BBox(AcDbDatabaseImpl::BPoint(lo.x, lo.y, lo.z), AcDbDatabaseImpl::BPoint(hi.x, hi.y, hi.z));
+  return true;
+}
+
+bool sameBox(const AcDbDatabaseImpl::BBox& a, const AcDbDatabaseImpl::BBox& b) {
+  return bg::get<bg::min_corner, 0>(a) == bg::get<bg::min_corner, 0>(b) &&
+         bg::get<bg::min_corner, 1>(a) == bg::get<bg::min_corner, 1>(b) &&
+         bg::get<bg::min_corner, 2>(a) == bg::get<bg::min_corner, 2>(b) &&
+         bg::get<bg::max_corner, 0>(a) == bg::get<bg::max_corner, 0>(b) &&
+         bg::get<bg::max_corner, 1>(a) == bg::get<bg::max_corner, 1>(b) &&
+         bg::get<bg::max_corner, 2>(a) == bg::get<bg::max_corner, 2>(b);
+}
+
+// Waiting boxes at least this many, and at least as many as the tree holds,
+// are bulk-loaded together with the tree's instead of inserted one by one.
+constexpr size_t kBulkLoadAtLeast = 64;
+}  // namespace
+
 void AcDbDatabaseImpl::index(MsEntry& e, size_t seq) {
   if (e.indexed) return;
-  AcDbEntity* ent = AcDbEntity::cast(e.stub->obj);
-  AcDbExtents ext;
-  if (!ent || ent->getGeomExtents(ext) != Acad::eOk || ext.isEmpty()) return;
-  AcGePoint3d lo = ext.minPoint(), hi = ext.maxPoint();
-  e.box = BBox(BPoint(lo.x, lo.y, lo.z), BPoint(hi.x, hi.y, hi.z));
-  rtree.insert(RValue(e.box, seq));
+  if (!boxOf(e.stub, e.box)) return;
   e.indexed = true;
+  if (!e.queued) {
+    waiting.push_back(seq);
+    e.queued = true;
+  }
 }
 
 void AcDbDatabaseImpl::unindex(MsEntry& e, size_t seq) {
   if (!e.indexed) return;
-  rtree.remove(RValue(e.box, seq));
+  if (e.inTree) rtree.remove(RValue(e.box, seq));
   e.indexed = false;
+  e.inTree = false;
+}
+
+void AcDbDatabaseImpl::flushIndex() {
+  if (waiting.empty()) return;
+  if (waiting.size() >= kBulkLoadAtLeast && waiting.size() >= rtree.size()) {
+    std::vector<RValue> all;
+    all.reserve(rtree.size() + waiting.size());
+    for (size_t seq = 0; seq < ms.size(); ++seq) {
+      MsEntry& e = ms[seq];
+      e.queued = false;
+      e.inTree = e.indexed;
+      if (e.indexed) all.emplace_back(e.box, seq);
+    }
+    rtree = bgi::rtree<RValue, bgi::rstar<16>>(all.begin(), all.end());
+  } else {
+    for (size_t seq : waiting) {
+      MsEntry& e = ms[seq];
+      e.queued = false;
+      if (!e.indexed || e.inTree) continue;
+      rtree.insert(RValue(e.box, seq));
+      e.inTree = true;
+    }
+  }
+  waiting.clear();
+}
+
+void AcDbDatabaseImpl::ClassList::add(size_t seq) {
+  if (seqs.empty() || seqs.back() < seq) {
+    seqs.push_back(seq);
+    return;
+  }
+  auto at = std::lower_bound(seqs.begin(), seqs.end(), seq);
+  if (at != seqs.end() && *at == seq) {
+    --dead;  // erased and back again before a compaction
+    return;
+  }
+  seqs.insert(at, seq);
+}
+
+void AcDbDatabaseImpl::ClassList::drop(const std::vector<MsEntry>& ms) {
+  ++dead;
+  if (dead * 2 <= seqs.size()) return;
+  seqs.erase(std::remove_if(seqs.begin(), seqs.end(), [&ms](size_t s) { return !ms[s].live; }), seqs.end());
+  dead = 0;
+}
+
+void AcDbDatabaseImpl::ClassList::live(const std::vector<MsEntry>& ms, std::vector<size_t>& out) const {
+  out.reserve(out.size() + seqs.size() - dead);
+  for (size_t s : seqs)
+    if (ms[s].live) out.push_back(s);
 }
 
 void AcDbDatabaseImpl::msAppend(AcDbStub* stub) {
@@ -192,7 +267,7 @@ void AcDbDatabaseImpl::msAppend(AcDbStub* stub) {
   e.live = true;
   ms.push_back(e);
   msSeq[stub] = seq;
-  byClass[e.cls].insert(seq);
+  byClass[e.cls].add(seq);
   index(ms[seq], seq);
 }
 
@@ -201,6 +276,9 @@ void AcDbDatabaseImpl::msRefresh(AcDbStub* stub) {
   if (it == msSeq.end()) return;
   MsEntry& e = ms[it->second];
   if (!e.live) return;
+  // Most write opens change no extents (a property, a name); the box stays.
+  BBox now;
+  if (e.indexed && boxOf(stub, now) && sameBox(now, e.box)) return;
   unindex(e, it->second);
   index(e, it->second);
 }
@@ -214,11 +292,11 @@ void AcDbDatabaseImpl::msErased(AcDbStub* stub, bool erasing) {
     if (!e.live) return;
     e.live = false;
     unindex(e, seq);
-    byClass[e.cls].erase(seq);
+    byClass[e.cls].drop(ms);
   } else {
     if (e.live || !stub->obj) return;
     e.live = true;
-    byClass[e.cls].insert(seq);
+    byClass[e.cls].add(seq);
     index(e, seq);
   }
 }
@@ -397,10 +475,8 @@ void AcDbDatabase::idsOfClass(const AcRxClass* cls, bool derived, AcDbObjectIdAr
   ids.removeAll();
   if (!cls) return;
   std::vector<size_t> seqs;
-  for (const auto& [c, set] : impl_->byClass) {
-    if (c == cls || (derived && c->isDerivedFrom(cls))) seqs.insert(seqs.end(), set.begin(), set.end());
-  }
-  std::sort(seqs.begin(), seqs.end());
+  impl_->liveOfClasses([&](const AcRxClass* c) { return c == cls || (derived && c->isDerivedFrom(cls)); }, seqs);
+  ids.setPhysicalLength(static_cast<int>(seqs.size()));
   for (size_t s : seqs) ids.append(AcDbObjectId(impl_->ms[s].stub));
 }
 
@@ -411,6 +487,7 @@ void AcDbDatabase::idsInExtents(const AcDbExtents& box, AcDbObjectIdArray& ids, 
   AcGePoint3d lo = box.minPoint(), hi = box.maxPoint();
   AcDbDatabaseImpl::BBox q(AcDbDatabaseImpl::BPoint(lo.x - tol, lo.y - tol, lo.z - tol),
                            AcDbDatabaseImpl::BPoint(hi.x + tol, hi.y + tol, hi.z + tol));
+  impl_->flushIndex();
   std::vector<AcDbDatabaseImpl::RValue> found;
   impl_->rtree.query(bgi::intersects(q), std::back_inserter(found));
   std::vector<size_t> seqs;

@@ -12,14 +12,14 @@ void idsOfClasses(const AcDbDatabase* db, const std::vector<const AcRxClass*>& c
   if (db == nullptr || classes.empty()) return;
   const AcDbDatabaseImpl* impl = db->impl();
   std::vector<size_t> seqs;
-  for (const auto& [c, set] : impl->byClass) {
-    bool wanted = std::any_of(classes.begin(), classes.end(), [&](const AcRxClass* want) {
-      return want != nullptr && (c == want || (derived && c->isDerivedFrom(want)));
-    });
-    if (wanted) seqs.insert(seqs.end(), set.begin(), set.end());
-  }
-  std::sort(seqs.begin(), seqs.end());
-  seqs.erase(std::unique(seqs.begin(), seqs.end()), seqs.end());
+  impl->liveOfClasses(
+      [&](const AcRxClass* c) {
+        return std::any_of(classes.begin(), classes.end(), [&](const AcRxClass* want) {
+          return want != nullptr && (c == want || (derived && c->isDerivedFrom(want)));
+        });
+      },
+      seqs);
+  ids.setPhysicalLength(static_cast<int>(seqs.size()));
   for (size_t s : seqs) ids.append(AcDbObjectId(impl->ms[s].stub));
 }
 

@@ -325,12 +325,17 @@ AcGePoint2d AcDbPolyline::toPlane(const AcGePoint3d& pt) const {
 Acad::ErrorStatus AcDbPolyline::getSignedArea(double& area) const {
   unsigned int n = numVerts();
   if (n == 0) return Acad::eDegenerateGeometry;
-  // Shoelace over the vertex loop (closing chord included) plus the circular segments.
+  // Shoelace over the vertex loop (closing chord included) plus the circular
+  // segments. The products are taken about the first vertex: far from the
+  // origin (survey coordinates of 1e8 and beyond) products of raw coordinates
+  // pass 2^53 and round off square millimetres.
+  const AcGePoint2d o = verts_[0].pt;
   double twice = 0;
   for (unsigned int i = 0; i < n; ++i) {
-    const AcGePoint2d& a = verts_[i].pt;
-    const AcGePoint2d& b = verts_[(i + 1) % n].pt;
-    twice += a.x * b.y - a.y * b.x;
+    const AcGePoint2d& pa = verts_[i].pt;
+    const AcGePoint2d& pb = verts_[(i + 1) % n].pt;
+    const double ax = pa.x - o.x, ay = pa.y - o.y, bx = pb.x - o.x, by = pb.y - o.y;
+    twice += ax * by - ay * bx;
   }
   double segs = 0;
   for (unsigned int i = 0; i < numSegs(); ++i)

@@ -22,7 +22,8 @@
 // Areas: getArea is unsigned (the curve closed by the chord from the last
 // vertex to the first when open); getSignedArea is positive when the closed
 // outline runs counter-clockwise seen from the normal. Both include the
-// circular segments of the bulges.
+// circular segments of the bulges, and both are taken about the first vertex,
+// so they keep their digits far from the origin.
 //
 // segType(i): kLine, kArc, kCoincident (both ends at the same point), kPoint
 // (a single-vertex polyline), kEmpty (no vertices, or i out of range).

@@ -71,6 +71,33 @@ Acad::ErrorStatus AcDbRegion::createFromCurves(const AcDbVoidPtrArray& curveSegm
   return Acad::eOk;
 }
 
+namespace {
+bool apart(const tarvel_planar::Box& x, const tarvel_planar::Box& y) {
+  return x.maxX < y.minX || y.maxX < x.minX || x.maxY < y.minY || y.maxY < x.minY;
+}
+
+// The union of two areas (neither empty). A polygon whose extents are apart
+// from all of the other area's (a gap between them) meets nothing of it and
+// is part of the union as it is; only the others go through the overlay.
+bool unite(const Shape& a, const Shape& b, Shape& out) {
+  const tarvel_planar::Box boxA = tarvel_planar::box(a), boxB = tarvel_planar::box(b);
+  Shape kept, nearA, nearB;
+  for (const Polygon& p : a) (apart(tarvel_planar::box(p.outer), boxB) ? kept : nearA).push_back(p);
+  for (const Polygon& p : b) (apart(tarvel_planar::box(p.outer), boxA) ? kept : nearB).push_back(p);
+  if (!nearA.empty() && !nearB.empty()) {
+    Shape met;
+    if (!tarvel_planar::combine(nearA, nearB, tarvel_planar::BoolOp::Unite, met)) return false;
+    kept.insert(kept.end(), met.begin(), met.end());
+  } else {
+    kept.insert(kept.end(), nearA.begin(), nearA.end());
+    kept.insert(kept.end(), nearB.begin(), nearB.end());
+  }
+  tarvel_planar::normalize(kept);
+  out.swap(kept);
+  return true;
+}
+}  // namespace
+
 Acad::ErrorStatus AcDbRegion::booleanOper(AcDb::BoolOperType operation, AcDbRegion* otherRegion) {
   if (!otherRegion || otherRegion == this) return Acad::eInvalidInput;
   Acad::ErrorStatus es = assertWriteEnabled();
@@ -94,7 +121,10 @@ Acad::ErrorStatus AcDbRegion::booleanOper(AcDb::BoolOperType operation, AcDbRegi
       return Acad::eInvalidInput;
   }
   Shape result;
-  if (!tarvel_planar::combine(shape_, otherRegion->shape_, op, result)) return Acad::eGeneralModelingFailure;
+  const bool ok = op == tarvel_planar::BoolOp::Unite && !thisEmpty && !otherEmpty
+                      ? unite(shape_, otherRegion->shape_, result)
+                      : tarvel_planar::combine(shape_, otherRegion->shape_, op, result);
+  if (!ok) return Acad::eGeneralModelingFailure;
   if (thisEmpty && !otherEmpty) elevation_ = otherRegion->elevation_;
   shape_ = std::move(result);
   otherRegion->shape_.clear();

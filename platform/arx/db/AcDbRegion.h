@@ -21,7 +21,8 @@
 //
 // booleanOper(op, other): this region becomes this ∪ other, this ∩ other or
 // this − other, and `other` is emptied, whatever the operation, as in the
-// host. Both must be writable. A null or identical operand is eInvalidInput,
+// host. In a union, the loops of either area whose extents are apart from
+// the other area's are kept as they are; only the rest is overlaid. Both must be writable. A null or identical operand is eInvalidInput,
 // regions in different planes eNonCoplanarGeometry, a failed overlay
 // eGeneralModelingFailure; on any failure neither region changes.
 //

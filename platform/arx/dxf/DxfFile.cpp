@@ -1,5 +1,6 @@
 #include "arx/dxf/DxfFile.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -9,10 +10,12 @@
 #include <cstdlib>
 #include <cstring>
 #include <exception>
+#include <vector>
 
 #include "arx/db/AcDbDatabase.h"
 #include "arx/dxf/DxfReader.h"
 #include "arx/dxf/DxfWriter.h"
+#include "mfc/io/FileAccess.h"
 #include "mfc/io/HostIO.h"
 
 namespace tarvel::dxf {
@@ -47,14 +50,56 @@ bool writeAll(int fd, const std::string& bytes, int& err) {
   return true;
 }
 
+// The folder and the name of the file a path names (through a link).
+bool splitTarget(const std::wstring& widePath, std::string& path, std::string& dir, std::string& base) {
+  path = resolved(tarvel::toUtf8(widePath));
+  size_t slash = path.find_last_of('/');
+  dir = tarvel::folderOf(path);
+  base = slash == std::string::npos ? path : path.substr(slash + 1);
+  return !base.empty();
+}
+
+// A name mkstemp made for a new file of `base`: "." base "." and six letters or digits.
+bool isSaveTemporaryOf(const std::string& name, const std::string& base) {
+  const size_t prefix = base.size() + 2;
+  if (name.size() != prefix + 6 || name[0] != '.' || name.compare(1, base.size(), base) != 0 || name[prefix - 1] != '.')
+    return false;
+  for (size_t i = prefix; i < name.size(); ++i) {
+    unsigned char c = static_cast<unsigned char>(name[i]);
+    if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'))) return false;
+  }
+  return true;
+}
+
+// True (with `why`) when the path names an existing file the session may not write.
+bool writeProtected(const std::string& path, std::wstring& why) {
+  struct stat st;
+  return stat(path.c_str(), &st) == 0 && !tarvel::fileIsWritable(path, why);
+}
+
 }  // namespace
 
+int removeSaveLeftovers(const std::wstring& widePath) {
+  std::string path, dir, base;
+  if (!splitTarget(widePath, path, dir, base)) return 0;
+  DIR* d = opendir(dir.c_str());
+  if (!d) return 0;
+  std::vector<std::string> found;
+  while (dirent* e = readdir(d))
+    if (isSaveTemporaryOf(e->d_name, base)) found.push_back(e->d_name);
+  closedir(d);
+  int removed = 0;
+  for (const auto& name : found) {
+    std::string full = dir + "/" + name;
+    struct stat st;
+    if (lstat(full.c_str(), &st) == 0 && S_ISREG(st.st_mode) && unlink(full.c_str()) == 0) ++removed;
+  }
+  return removed;
+}
+
 bool replaceFileAtomically(const std::wstring& widePath, const std::string& bytes, std::wstring& error) {
-  std::string path = resolved(tarvel::toUtf8(widePath));
-  size_t slash = path.find_last_of('/');
-  std::string dir = slash == std::string::npos ? "." : (slash == 0 ? "/" : path.substr(0, slash));
-  std::string base = slash == std::string::npos ? path : path.substr(slash + 1);
-  if (base.empty()) {
+  std::string path, dir, base;
+  if (!splitTarget(widePath, path, dir, base)) {
     error = L"the path names a folder, not a file";
     return false;
   }
@@ -145,10 +190,24 @@ bool DxfDrawingFile::exists() const {
   return stat(tarvel::toUtf8(path_).c_str(), &st) == 0;
 }
 
+bool DxfDrawingFile::canSave(std::wstring& message) const {
+  std::string path, dir, base;
+  std::wstring why;
+  if (!splitTarget(path_, path, dir, base)) {
+    why = L"the path names a folder, not a file";
+  } else if (tarvel::folderTakesNewFiles(dir, why) && !writeProtected(path, why)) {
+    return true;
+  }
+  message = exists() ? L"Cannot open the drawing \"" + path_ + L"\" for saving: " + why + L"; the file is left as it is."
+                     : L"Cannot make the drawing \"" + path_ + L"\": " + why + L".";
+  return false;
+}
+
 std::unique_ptr<AcDbDatabase> DxfDrawingFile::open(std::wstring& message) const {
   std::wstring error;
   std::unique_ptr<AcDbDatabase> db;
   try {
+    removeSaveLeftovers(path_);
     db = openDxfFile(path_, error);
   } catch (const std::exception& e) {
     error = L"it cannot be read: " + tarvel::fromUtf8(e.what());
@@ -161,7 +220,10 @@ bool DxfDrawingFile::save(AcDbDatabase* db, std::wstring& message) const {
   std::wstring error;
   bool saved = false;
   try {
-    saved = saveDxfFile(db, path_, error);
+    removeSaveLeftovers(path_);
+    // The rename would replace a file write-protected since it was opened.
+    std::string path, dir, base;
+    if (!splitTarget(path_, path, dir, base) || !writeProtected(path, error)) saved = saveDxfFile(db, path_, error);
   } catch (const std::exception& e) {
     error = tarvel::fromUtf8(e.what());
   }

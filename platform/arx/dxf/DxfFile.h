@@ -8,7 +8,7 @@
 // A failure at any step (a full disk, a file-size limit, a folder that is not
 // writable) removes the new file and leaves the old one as it was; a crash
 // leaves at most a stray temporary file, never a half-written drawing under
-// the target's name. A target that is a symbolic link is written through it
+// the target's name; removeSaveLeftovers takes such strays away again. A target that is a symbolic link is written through it
 // (the link stays). A new file gets the usual permissions of the process
 // (0666 less the umask); a replaced one keeps its own.
 //
@@ -32,6 +32,12 @@ std::unique_ptr<AcDbDatabase> openDxfFile(const std::wstring& path, std::wstring
 // Writes bytes to a file through a new file and a rename (as saveDxfFile does).
 bool replaceFileAtomically(const std::wstring& path, const std::string& bytes, std::wstring& error);
 
+// Removes the new files that saves of `path` left behind when they were killed
+// before their rename: regular files named ".NAME.XXXXXX" beside the file
+// (through a symbolic link, beside its target). Nothing else is touched.
+// Answers how many were removed.
+int removeSaveLeftovers(const std::wstring& path);
+
 // The drawing file of a session: what the host opens at the start and saves at
 // the end and whenever the current drawing is to be rescued. Its messages are
 // the ones the command line shows.
@@ -40,9 +46,16 @@ class DxfDrawingFile {
   explicit DxfDrawingFile(std::wstring path) : path_(std::move(path)) {}
   const std::wstring& path() const { return path_; }
   bool exists() const;
+  // Whether the session will be able to save here: the folder takes the
+  // save's new file, and an existing file is not write-protected. False with
+  // the message the command line shows; nothing is changed either way.
+  bool canSave(std::wstring& message) const;
   // The file's drawing, or null with the message `Cannot open the drawing "P": ...`.
+  // Leftovers of killed saves of it are removed first.
   std::unique_ptr<AcDbDatabase> open(std::wstring& message) const;
-  // Saves the drawing; `message` says what happened either way.
+  // Saves the drawing; `message` says what happened either way. Leftovers of
+  // earlier killed saves are removed first; a file that has become
+  // write-protected is not replaced.
   bool save(AcDbDatabase* db, std::wstring& message) const;
 
  private:

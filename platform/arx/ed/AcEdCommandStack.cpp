@@ -234,6 +234,13 @@ CommandRun executeCommand(const std::wstring& typedName) {
     hostSays(L"** That command may not be invoked transparently **");
     return CommandRun::Refused;
   }
+  // Each nested command runs on the stack of the one it interrupts; a script
+  // of thousands of "'NAME" lines must not run the host out of stack.
+  if (commandDepth() >= kMaxCommandDepth) {
+    hostSays(L"** Too many nested commands: at most " + std::to_wstring(kMaxCommandDepth - 1) +
+             L" transparent commands may run inside one another **");
+    return CommandRun::Refused;
+  }
   // The callback may remove its own command (an unload); keep what is needed.
   std::wstring global = cmd->globalName();
   AcRxFunctionPtr fn = cmd->functionAddr();

@@ -13,7 +13,9 @@
 // carry the host's prefixes: "_" (look up global names only), "'" (run
 // transparently), "." (no redefinition; ignored here). While a command runs,
 // another command can only be started transparently, and only one registered
-// with ACRX_CMD_TRANSPARENT.
+// with ACRX_CMD_TRANSPARENT. Commands nest at most tarvel::kMaxCommandDepth
+// deep (a command and the transparent ones inside it); one more is refused
+// with a message, and the running ones go on.
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -136,10 +138,14 @@ AcEdCommandStack* acedRegCmdsGet();
 
 namespace tarvel {
 
+// How deep commands may nest: the command started at the prompt and the
+// transparent commands started inside it, one inside the other.
+constexpr int kMaxCommandDepth = 32;
+
 enum class CommandRun {
   Done,     // the callback ran and returned
   Unknown,  // no such command ("Unknown command ..." was reported)
-  Refused,  // not transparent while another command runs (reported)
+  Refused,  // not transparent while another command runs, or nested too deep (reported)
   Failed,   // the callback threw; reported, and the command ended
 };
 

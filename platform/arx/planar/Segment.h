@@ -109,7 +109,10 @@ class Seg {
   Pt closest(const Pt& p, double* t = nullptr) const;
   double distTo(const Pt& p) const { return dist(p, closest(p)); }
   // The segment's part of a ring's signed area (shoelace term plus the
-  // circular segment between chord and arc); exact for every bulge.
+  // circular segment between chord and arc); exact for every bulge. The
+  // shoelace term is about the origin: sum it over segments moved near the
+  // origin (signedArea takes the ring's first vertex), or far-off rings lose
+  // digits.
   double areaTerm() const;
   Box box() const;
   Seg reversed() const { return Seg(b, a, -bulge); }

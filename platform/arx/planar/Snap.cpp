@@ -6,7 +6,6 @@
 #include <utility>
 
 // Boost 1.74's geometry headers include a header that Boost itself marks deprecated.
-#define BOOST_ALLOW_DEPRECATED_HEADERS
 #include <boost/geometry/geometries/box.hpp>
 #include <boost/geometry/geometries/point.hpp>
 #include <boost/geometry/index/rtree.hpp>

@@ -4,7 +4,10 @@
 
 #include "arx/db/AcDbDatabase.h"
 #include "arx/planar/Segment.h"
+#include "arx/db/AcDbLine.h"
+#include "arx/db/AcDbPolyline.h"
 #include "entities/LineEnt.h"
+#include "geometry/AreaOpr.h"
 
 namespace KwFun {
 namespace geo {
@@ -100,4 +103,40 @@ int GetDirectOfPlSeg(const AcGePoint3d& begin, const AcGePoint3d& end, double bu
 }
 
 }  // namespace geo
+}  // namespace KwFun
+
+namespace KwFun {
+
+int GetBorderFrom(const AcDbObjectId& id, CArray<CGeBorder>& borders) {
+  borders.RemoveAll();
+  AcDbEntity* ent = nullptr;
+  if (acdbOpenAcDbEntity(ent, id, AcDb::kForRead) != Acad::eOk) return 0;
+  CArray<CGeBorder> found;
+  if (const CKwAcLineEnt* line = CKwAcLineEnt::cast(ent)) {
+    line->GetCentBorders(found);
+  } else if (const AcDbPolyline* pl = AcDbPolyline::cast(ent)) {
+    AreaOpr::GetBorderFrom(*pl, found);
+  } else if (const AcDbLine* seg = AcDbLine::cast(ent)) {
+    found.Add(CGeBorder(seg->startPoint(), seg->endPoint()));
+  } else if (const AcDbArc* arc = AcDbArc::cast(ent)) {
+    AcGePoint3d s, e;
+    arc->getStartPoint(s);
+    arc->getEndPoint(e);
+    double bulge = std::tan(arc->totalAngle() / 4.0);
+    // Seen from above, an arc whose normal points down turns clockwise.
+    if (arc->normal().z < 0.0) bulge = -bulge;
+    found.Add(CGeBorder(s, e, bulge));
+  } else if (const CKwAcEntity* kw = CKwAcEntity::cast(ent)) {
+    AcDbPolyline bound;
+    if (kw->GetBound(bound)) AreaOpr::GetBorderFrom(bound, found);
+  }
+  ent->close();
+  for (int i = 0; i < found.GetSize(); ++i) {
+    if (found[i].IsNull()) continue;
+    found[i].SetAttachObj(id);
+    borders.Add(found[i]);
+  }
+  return static_cast<int>(borders.GetSize());
+}
+
 }  // namespace KwFun

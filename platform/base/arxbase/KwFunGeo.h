@@ -14,9 +14,17 @@
 //   bulge (the tangent of an arc, the chord of a straight segment), in the
 //   plane. 0 (dir unchanged) for a segment of zero length or a point farther
 //   than 1e-4 from the segment's line or circle. Heights (z) are ignored.
+// - GetBorderFrom(id, borders): the borders an entity runs along, in order,
+//   each carrying the entity's id: a line component's centre line segments
+//   (the closing one last when it is closed); a curve's segments (line, arc,
+//   polyline); any other product entity's outline segments. Zero-length
+//   segments are left out; the list is emptied first; the number of borders
+//   (0 for an entity of no such kind or one that does not open).
 #include "arx/db/AcDbCurve.h"
 #include "arx/db/AcDbObjectId.h"
 #include "arx/ge/AcGe.h"
+#include "geometry/GeBorder.h"
+#include "mfc/Containers.h"
 
 namespace KwFun {
 namespace geo {
@@ -31,4 +39,7 @@ int GetDirectOfPlSeg(const AcGePoint3d& begin, const AcGePoint3d& end, double bu
                      AcGeVector2d& dir);
 
 }  // namespace geo
+
+int GetBorderFrom(const AcDbObjectId& id, CArray<CGeBorder>& borders);
+
 }  // namespace KwFun

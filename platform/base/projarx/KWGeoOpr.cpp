@@ -11,11 +11,41 @@
 #include "arx/planar/Segment.h"
 #include "base/arxbase/KwFunDat.h"
 #include "geometry/KwPoly.h"
+#include "geometry/MovePoly.h"
 
 namespace {
 
 using tarvel_planar::Pt;
 using tarvel_planar::Seg;
+
+// The segment moved by d to the left of its direction of travel; false for an
+// arc moved through its centre.
+bool movedLeft(const Seg& s, double d, Seg& out) {
+  if (!s.isArc()) {
+    const Pt n = (s.b - s.a).unit().perp();
+    out = Seg(s.a + n * d, s.b + n * d, 0.0);
+    return true;
+  }
+  const Pt c = s.center();
+  const double r = s.radius();
+  // Left of a counter-clockwise arc is towards its centre.
+  const double rr = r - d * (s.bulge > 0.0 ? 1.0 : -1.0);
+  if (!(rr > 1e-9 * r)) return false;
+  out = Seg(c + (s.a - c) * (rr / r), c + (s.b - c) * (rr / r), s.bulge);
+  return true;
+}
+
+// Where the moved segments `in` and `out` meet: the crossing of their
+// carriers nearest to the gap between them; false when they never meet.
+bool meetingPoint(const Seg& in, const Seg& out, Pt& at) {
+  Pt cand[2];
+  const int n = tarvel_planar::intersectCarriers(in, out, cand);
+  if (n == 0) return false;
+  const Pt mid = (in.b + out.a) * 0.5;
+  at = cand[0];
+  if (n == 2 && tarvel_planar::dist(cand[1], mid) < tarvel_planar::dist(cand[0], mid)) at = cand[1];
+  return true;
+}
 
 }  // namespace
 
@@ -26,6 +56,65 @@ CKWGeoOpr* CKWGeoOpr::Instance() {
 
 int CKWGeoOpr::MoveSimplePoly_Spec(const AcDbPolyline& poly, double dist, AcDbPolyline& out) {
   return KwPoly::MoveSimplePoly_Spec(poly, dist, out);
+}
+
+int CKWGeoOpr::MovePoly(const AcDbPolyline& poly, const AcGeDoubleArray& offsets, AcDbPolyline& out) {
+  const int verts = static_cast<int>(poly.numVerts());
+  const int segs = static_cast<int>(poly.numSegs());
+  if (verts < 2 || segs < 1 || offsets.length() != segs) return 0;
+  bool equal = true;
+  for (int i = 0; i < segs; ++i) {
+    if (!std::isfinite(offsets[i])) return 0;
+    equal = equal && offsets[i] == offsets[0];
+  }
+  if (equal) {
+    return poly.isClosed() ? CMovePoly::MovePolyClosed(poly, offsets[0], out, 0)
+                           : CMovePoly::MovePolyUnClosed(poly, offsets[0], out);
+  }
+  AcGePoint3dArray pts;
+  AcGeDoubleArray bulges;
+  if (!KwPoly::GetPlPtAndBugle(poly, pts, bulges)) return 0;
+  std::vector<Seg> moved(static_cast<size_t>(segs));
+  for (int i = 0; i < segs; ++i) {
+    const Seg s(Pt(pts[i].x, pts[i].y), Pt(pts[(i + 1) % verts].x, pts[(i + 1) % verts].y), bulges[i]);
+    if (!(s.chord() > 0.0) || !movedLeft(s, offsets[i], moved[static_cast<size_t>(i)])) return 0;
+  }
+  const bool closed = poly.isClosed();
+  // start[i], end[i]: where moved segment i begins and ends after the joins;
+  // bridged[i]: a straight step joins segment i to the next one.
+  std::vector<Pt> start(moved.size()), end(moved.size());
+  std::vector<char> bridged(moved.size(), 0);
+  for (size_t i = 0; i < moved.size(); ++i) {
+    start[i] = moved[i].a;
+    end[i] = moved[i].b;
+  }
+  for (size_t i = 0; i < moved.size(); ++i) {
+    if (!closed && i + 1 == moved.size()) break;
+    const size_t next = (i + 1) % moved.size();
+    Pt at;
+    if (meetingPoint(moved[i], moved[next], at)) {
+      end[i] = at;
+      start[next] = at;
+    } else {
+      bridged[i] = 1;
+    }
+  }
+  AcGePoint3dArray outPts;
+  AcGeDoubleArray outBulges;
+  const double z = pts[0].z;
+  for (size_t i = 0; i < moved.size(); ++i) {
+    outPts.append(AcGePoint3d(start[i].x, start[i].y, z));
+    outBulges.append(moved[i].isArc() ? moved[i].retrimmed(start[i], end[i]).bulge : 0.0);
+    if (bridged[i] || (!closed && i + 1 == moved.size())) {
+      outPts.append(AcGePoint3d(end[i].x, end[i].y, z));
+      outBulges.append(0.0);
+    }
+  }
+  AcDbPolyline result;
+  if (!KwPoly::CreatePoly(result, outPts, outBulges, closed ? 1 : 0)) return 0;
+  result.setElevation(poly.elevation());
+  out = result;
+  return 1;
 }
 
 int CKWGeoOpr::AppendAppName(const AcDbObjectId& id, const CString& appName, int replace, int index,

@@ -7,6 +7,19 @@
 //   outward and negative inward whatever its direction, mitred corners; 1, or
 //   0 with `out` unchanged when the result collapses. It is the geometry
 //   library's KwPoly::MoveSimplePoly_Spec.
+// - MovePoly(poly, offsets, out): segment i moved by offsets[i] to the left
+//   of its direction of travel (negative: to the right), an arc to the
+//   concentric arc; one offset per segment (numSegs). Equal offsets give the
+//   geometry library's mitred offset (CMovePoly::MovePolyClosed in mode 0 for
+//   a closed polyline, MovePolyUnClosed for an open one), trimmed where it
+//   would cross itself. Differing offsets: neighbours meet where their moved
+//   carriers (lines, circles) cross, at the crossing nearest to where they
+//   end, and are bridged by a straight step where they never meet (collinear
+//   segments moved by different amounts); no segment is dropped. An open
+//   polyline keeps the moved ends of its first and last segment. `out` is
+//   open or closed as `poly`, at its elevation; 1, or 0 with `out` unchanged
+//   for another number of offsets, a non-finite one, fewer than two vertices,
+//   a segment of no length, or an arc moved through its centre.
 // - AppendAppName(id, app, replace, index, text): writes the text as a string
 //   item (1000) of application `app` in the object's extended data,
 //   registering the application in the object's drawing when needed. With
@@ -39,6 +52,7 @@ class CKWGeoOpr {
   static CKWGeoOpr* Instance();
 
   static int MoveSimplePoly_Spec(const AcDbPolyline& poly, double dist, AcDbPolyline& out);
+  static int MovePoly(const AcDbPolyline& poly, const AcGeDoubleArray& offsets, AcDbPolyline& out);
 
   static int AppendAppName(const AcDbObjectId& id, const CString& appName, int replace, int index,
                            const CString& text);

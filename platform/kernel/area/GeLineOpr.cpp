@@ -104,20 +104,32 @@ CGeLineOpr* CGeLineOpr::Instance() {
   return &instance;
 }
 
+namespace {
+// What an outline encloses: a loop that crosses itself counts each region it
+// closes once, where the sum of signed loop areas would let loops run the
+// other way cancel.
+double enclosedArea(const AcDbPolyline& outline) {
+  double z = 0.0;
+  return tarvel_planar::area(tarvel_kernel::shapeOfOutline(outline, z));
+}
+}  // namespace
+
 double CGeLineOpr::GetArea(const AcDbObjectId& id) {
   AcDbEntity* ent = nullptr;
   if (acdbOpenAcDbEntity(ent, id, AcDb::kForRead) != Acad::eOk) return 0.0;
   if (const CKwAcAreaEnt* area = CKwAcAreaEnt::cast(ent)) {
-    double a = area->GetArea();
+    AcDbPolyline bound;
+    double z = 0.0;
+    const bool crossing =
+        area->GetBound(bound) && !tarvel_planar::isSimple(tarvel_kernel::ringOf(tarvel_kernel::outlineSegs(bound, z)));
+    double a = crossing ? enclosedArea(bound) : area->GetArea();
     ent->close();
     return a;
   }
   ent->close();
   AcDbPolyline outline;
   if (!KwFun::GetPoly(id, outline)) return 0.0;
-  double a = 0.0;
-  outline.getArea(a);
-  return a;
+  return enclosedArea(outline);
 }
 
 int CGeLineOpr::CreateBorder(const AcDbObjectId& id, CArray<CGeBorder>& borders) {

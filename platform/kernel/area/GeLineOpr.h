@@ -7,8 +7,10 @@
 //
 // - GetArea(id): the area (square drawing units) of what the entity covers: an
 //   area entity's own area (holes and rings as the entity defines them), else
-//   the area of its outline (KwFun::GetPoly: component outlines, closed
-//   polylines, circles); 0 for an entity without one.
+//   the area its outline encloses (KwFun::GetPoly: component outlines, closed
+//   polylines, circles); 0 for an entity without one. An outline that crosses
+//   itself (a bow tie) encloses each region it closes once, whichever way its
+//   loops run, for an area entity as for any other.
 // - CreateBorder(id or entity, borders): the entity's borders in order, each
 //   carrying the entity's id: a line one border; an arc one border turning
 //   counter-clockwise from its start to its end; a circle two half circles from

@@ -269,7 +269,13 @@ struct Faces {
 
   double area(const std::vector<int>& cyc) const {
     double a = 0.0;
-    for (int h : cyc) a += seg(h).areaTerm();
+    // About the loop's first point, so that far from the origin the sum keeps its digits.
+    if (cyc.empty()) return a;
+    const tarvel_planar::Pt o = seg(cyc.front()).a;
+    for (int h : cyc) {
+      const Seg s = seg(h);
+      a += Seg(s.a - o, s.b - o, s.bulge).areaTerm();
+    }
     return a;
   }
 

@@ -1,5 +1,6 @@
 #include "mfc/io/HostIO.h"
 
+#include <cmath>
 #include <cwctype>
 #include <cstdint>
 #include <cstdlib>
@@ -211,10 +212,12 @@ bool parseNumberText(const std::wstring& text, double& value) {
   std::wstring t = trim(text);
   if (t.empty()) return false;
   std::string s = toUtf8(t);
+  // A finite decimal only: strtod would also take hex floats ("0x1p1023"),
+  // "inf" and "nan", and a decimal too large for a double becomes infinite.
+  if (s.find_first_not_of("+-.0123456789eE") != std::string::npos) return false;
   char* end = nullptr;
   double v = std::strtod(s.c_str(), &end);
-  if (end == s.c_str() || *end != '\0') return false;
-  if (s.find_first_of("nNiI") != std::string::npos) return false;  // no nan / inf
+  if (end == s.c_str() || *end != '\0' || !std::isfinite(v)) return false;
   value = v;
   return true;
 }

@@ -105,7 +105,8 @@ bool parseScriptLine(const std::wstring& line, InputEvent& out, bool& skip, std:
 
 // "x,y" or "x,y,z" (blanks allowed around the numbers). Relative "@dx,dy" is not accepted.
 bool parsePointText(const std::wstring& text, double& x, double& y, double& z, bool& hasZ);
-// A whole-text number ("12", "-3.5", "1e3").
+// A whole-text finite decimal number ("12", "-3.5", "1e3"); hex floats,
+// "inf", "nan" and decimals beyond the range of a double are no number.
 bool parseNumberText(const std::wstring& text, double& value);
 
 enum class TranscriptKind {

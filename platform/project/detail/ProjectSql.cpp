@@ -8,7 +8,7 @@ namespace tarvel::project::sql {
 const char* const kForeignKeysOn = "PRAGMA foreign_keys = ON";
 const char* const kApplicationIdQuery = "PRAGMA application_id";
 const char* const kUserVersionQuery = "PRAGMA user_version";
-const char* const kQuickCheck = "PRAGMA quick_check";
+const char* const kIntegrityCheck = "PRAGMA integrity_check";
 const char* const kSchemaObjectCount = "SELECT count(*) FROM sqlite_master";
 const char* const kSelectTableNames = "SELECT name FROM sqlite_master WHERE type = 'table'";
 

@@ -15,7 +15,7 @@ constexpr int kSchemaVersion = 2;
 extern const char* const kForeignKeysOn;
 extern const char* const kApplicationIdQuery;
 extern const char* const kUserVersionQuery;
-extern const char* const kQuickCheck;
+extern const char* const kIntegrityCheck;
 extern const char* const kSchemaObjectCount;
 extern const char* const kSelectTableNames;
 

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <set>
 #include <system_error>
 
+#include "mfc/io/FileAccess.h"
 #include "mfc/io/HostIO.h"
 #include "project/detail/Catalog.h"
 
@@ -36,9 +38,19 @@ int64_t scalarInt(SqlConnection& db, const char* sql) {
   return v;
 }
 
+// Whether a non-empty file begins as every SQLite database does. Shorter files
+// and other bytes are no database, however SQLite would take them.
+bool hasSqliteHeader(const fs::path& p) {
+  static const char kMagic[16] = {'S', 'Q', 'L', 'i', 't', 'e', ' ', 'f', 'o', 'r', 'm', 'a', 't', ' ', '3', '\0'};
+  std::ifstream in(p, std::ios::binary);
+  char head[sizeof kMagic] = {};
+  return in.read(head, sizeof head) && std::equal(head, head + sizeof head, kMagic);
+}
+
 // Checks an existing, non-empty file without writing to it. Answers the schema
 // version, or 0 for an SQLite database that holds nothing yet.
 int inspectExisting(const fs::path& p, bool mayRecover = true) {
+  if (!hasSqliteHeader(p)) throw StoreError(L"the file " + describe(p) + L" is not a project database (not an SQLite database)");
   std::unique_ptr<SqlConnection> db;
   try {
     db = std::make_unique<SqlConnection>(p.string(), SqlConnection::Mode::ReadOnly);
@@ -75,7 +87,10 @@ int inspectExisting(const fs::path& p, bool mayRecover = true) {
                      std::to_wstring(version) + L"; this build reads up to " + std::to_wstring(sql::kSchemaVersion) + L")");
   if (version < 1) throw StoreError(L"the project file " + describe(p) + L" is damaged (no schema version)");
   try {
-    SqlStatement& check = db->prepare(sql::kQuickCheck);
+    // The full check, indexes included: a table whose index misses rows or
+    // holds them out of order passes the quick check but is damaged all the
+    // same, and writing to it spreads the damage. Projects are small.
+    SqlStatement& check = db->prepare(sql::kIntegrityCheck);
     std::wstring first = check.step() ? check.columnText(0) : L"";
     check.reset();
     if (first != L"ok") throw StoreError(L"the project file " + describe(p) + L" is damaged: " + first);
@@ -198,6 +213,13 @@ std::unique_ptr<ProjectStore> ProjectStore::openFile(const std::wstring& path) {
   bool exists = fs::exists(p, ec);
   if (exists && fs::is_directory(p, ec)) throw StoreError(L"the project path " + describe(p) + L" is a folder");
   bool empty = !exists || fs::file_size(p, ec) == 0;
+  // Every write goes through a journal beside the file: a folder that cannot
+  // take one would let the project open and then refuse every change.
+  std::wstring why;
+  if (!tarvel::folderTakesNewFiles(tarvel::folderOf(p.string()), why))
+    throw StoreError(L"cannot use the project file " + describe(p) + L": " + why);
+  if (exists && !tarvel::fileIsWritable(p.string(), why))
+    throw StoreError(L"the project file " + describe(p) + L" is read-only");
   int version = 0;
   if (!empty) version = inspectExisting(p);
 

@@ -1,5 +1,6 @@
 #pragma once
 // The database's record keeping (internal to platform/arx/db).
+#include <algorithm>
 #include <boost/geometry.hpp>
 #include <boost/geometry/geometries/box.hpp>
 #include <boost/geometry/geometries/point.hpp>
@@ -50,13 +51,37 @@ struct AcDbDatabaseImpl {
     AcDbStub* stub = nullptr;
     AcRxClass* cls = nullptr;
     bool live = false;     // appended, not erased, not deleted
-    bool indexed = false;  // has a box in the rtree
+    bool indexed = false;  // has a box (in the rtree, or waiting for it)
+    bool inTree = false;   // its box is in the rtree
+    bool queued = false;   // its sequence number is in `waiting`
     BBox box;
   };
   std::vector<MsEntry> ms;
   std::unordered_map<AcDbStub*, size_t> msSeq;
-  bgi::rtree<RValue, bgi::quadratic<16>> rtree;
-  std::map<AcRxClass*, std::set<size_t>> byClass;
+  // Boxes reach the rtree when a spatial query needs it: the waiting ones are
+  // inserted one by one, or, when they are as many as the tree holds (a
+  // drawing just read, a batch of new entities), the tree is bulk-loaded anew.
+  bgi::rtree<RValue, bgi::rstar<16>> rtree;
+  std::vector<size_t> waiting;  // sequence numbers, each at most once
+  // Brings the rtree up to date (before a spatial query).
+  void flushIndex();
+
+  // The sequence numbers of one class's entities, ascending, so a listing is
+  // a walk over contiguous memory. Erased entries stay in place (listings skip
+  // entries that are not live) until they outnumber the live ones; then the
+  // list is compacted.
+  struct ClassList {
+    std::vector<size_t> seqs;
+    size_t dead = 0;
+    void add(size_t seq);                       // a new or unerased entity
+    void drop(const std::vector<MsEntry>& ms);  // one of them is no longer live
+    // Appends the live entries' sequence numbers to `out`.
+    void live(const std::vector<MsEntry>& ms, std::vector<size_t>& out) const;
+  };
+  std::map<AcRxClass*, ClassList> byClass;
+  // The live entities of the classes `want` accepts, in model-space order.
+  template <class Want>
+  void liveOfClasses(Want want, std::vector<size_t>& seqs) const;
 
   AcDbStub* newStub(Adesk::UInt64 handle);
   Acad::ErrorStatus add(AcDbObjectId& id, AcDbObject* obj, Adesk::UInt64 handle);
@@ -90,6 +115,19 @@ struct AcDbDatabaseImpl {
   // Every stub ever made (they are never freed), to check ads names.
   static bool isKnownStub(const AcDbStub* stub);
 };
+
+template <class Want>
+void AcDbDatabaseImpl::liveOfClasses(Want want, std::vector<size_t>& seqs) const {
+  seqs.clear();
+  int lists = 0;
+  for (const auto& [c, list] : byClass) {
+    if (!want(c)) continue;
+    list.live(ms, seqs);
+    ++lists;
+  }
+  // Each list is ascending; only several together need ordering.
+  if (lists > 1) std::sort(seqs.begin(), seqs.end());
+}
 
 // Case-insensitive comparison of names (symbol tables, dictionaries).
 bool tarvelNamesEqual(const ACHAR* a, const ACHAR* b);

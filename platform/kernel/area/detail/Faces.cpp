@@ -7,6 +7,7 @@
 #include <boost/geometry.hpp>
 #include <boost/geometry/index/rtree.hpp>
 
+#include "arx/planar/CellGrid.h"
 #include "arx/planar/Geos.h"
 #include "arx/planar/SetOps.h"
 #include "geometry/AreaOpr.h"
@@ -19,38 +20,17 @@ using namespace tarvel_planar::geos_bridge;
 
 namespace {
 
-// Puts every end within kSnap of an earlier one onto that one. The grid cells
-// are kSnap wide, so a close end lies in the same or a neighbouring cell.
+// Puts every end within kSnap of an earlier one onto that one.
 class EndSnapper {
  public:
   Pt snap(const Pt& p) {
-    long long cx = cell(p.x), cy = cell(p.y);
-    for (long long dx = -1; dx <= 1; ++dx)
-      for (long long dy = -1; dy <= 1; ++dy) {
-        auto it = cells_.find(key(cx + dx, cy + dy));
-        if (it == cells_.end()) continue;
-        for (const Pt& q : it->second)
-          if (dist(p, q) <= kSnap) return q;
-      }
-    cells_[key(cx, cy)].push_back(p);
+    if (const Pt* q = cells_.find(p.x, p.y, [&](const Pt& q) { return dist(p, q) <= kSnap; })) return *q;
+    cells_.insert(p.x, p.y, p);
     return p;
   }
 
  private:
-  // Cell numbers of real drawings exceed what a signed product can hold (the
-  // cells are tiny), so the key is mixed in unsigned arithmetic, which wraps;
-  // values too large to be a cell number are held at the limit.
-  static long long cell(double v) {
-    double c = std::floor(v / kSnap);
-    constexpr double kLimit = 4.0e18;
-    if (!(c > -kLimit)) return static_cast<long long>(-kLimit);
-    if (!(c < kLimit)) return static_cast<long long>(kLimit);
-    return static_cast<long long>(c);
-  }
-  static unsigned long long key(long long x, long long y) {
-    return static_cast<unsigned long long>(x) * 73856093ULL ^ static_cast<unsigned long long>(y) * 19349663ULL;
-  }
-  std::unordered_map<unsigned long long, std::vector<Pt>> cells_;
+  CellGrid<Pt> cells_{kSnap};
 };
 
 namespace bg = boost::geometry;

@@ -1,0 +1,117 @@
+// The per-class lists and the spatial index through long runs of appends
+// (one by one and in batches), erases, unerases, moves and changes that keep the extents: every
+// listing matches a walk over the whole model space.
+#include <algorithm>
+#include <random>
+#include <vector>
+
+#include "db/DbTestUtil.h"
+
+namespace {
+
+class ModelSpaceChurn : public DbTest {
+ protected:
+  AcDbEntity* randomEntity() {
+    std::uniform_real_distribution<double> c(0, 1000), r(1, 20);
+    double x = c(rng), y = c(rng);
+    switch (rng() % 3) {
+      case 0:
+        return new AcDbLine(AcGePoint3d(x, y, 0), AcGePoint3d(x + r(rng), y + r(rng), 0));
+      case 1:
+        return new AcDbCircle(AcGePoint3d(x, y, 0), AcGeVector3d::kZAxis, r(rng));
+      default:
+        return new AcDbPolyline(makePolyline({{x, y, 0}, {x + r(rng), y, 0.5}, {x, y + r(rng), 0}}, true));
+    }
+  }
+
+  // What the listings must say, from a walk over the model space.
+  std::vector<AcDbObjectId> walked(const AcRxClass* cls, bool derived, const AcDbExtents* box) {
+    AcDbObjectIdArray all;
+    db->modelSpaceIds(all);
+    std::vector<AcDbObjectId> out;
+    for (const AcDbObjectId& id : all) {
+      AcDbEntity* ent = nullptr;
+      if (acdbOpenAcDbEntity(ent, id, AcDb::kForRead) != Acad::eOk) continue;
+      bool ofClass = cls == nullptr || ent->isA() == cls || (derived && ent->isKindOf(cls));
+      AcDbExtents ext;
+      bool inBox = box == nullptr || (ent->getGeomExtents(ext) == Acad::eOk && ext.intersects(*box));
+      ent->close();
+      if (ofClass && inBox) out.push_back(id);
+    }
+    return out;
+  }
+
+  void check() {
+    for (const AcRxClass* cls : {AcDbLine::desc(), AcDbCircle::desc(), AcDbPolyline::desc(), AcDbCurve::desc()}) {
+      AcDbObjectIdArray got;
+      db->idsOfClass(cls, true, got);
+      ASSERT_EQ(std::vector<AcDbObjectId>(got.begin(), got.end()), walked(cls, true, nullptr)) << cls->name();
+    }
+    std::uniform_real_distribution<double> c(0, 1000), w(5, 200);
+    for (int q = 0; q < 5; ++q) {
+      double x = c(rng), y = c(rng), s = w(rng);
+      AcDbExtents box(AcGePoint3d(x, y, -1), AcGePoint3d(x + s, y + s, 1));
+      AcDbObjectIdArray got;
+      db->idsInExtents(box, got);
+      ASSERT_EQ(std::vector<AcDbObjectId>(got.begin(), got.end()), walked(nullptr, true, &box));
+      db->idsInExtents(box, got, AcDbLine::desc(), false);
+      ASSERT_EQ(std::vector<AcDbObjectId>(got.begin(), got.end()), walked(AcDbLine::desc(), false, &box));
+    }
+  }
+
+  std::mt19937 rng{77};
+};
+
+}  // namespace
+
+TEST_F(ModelSpaceChurn, ListingsMatchAWalkOverTheModelSpace) {
+  std::vector<AcDbObjectId> ids;
+  for (int round = 0; round < 60; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    // A batch now and then (a drawing read in, a copy of many), else a few.
+    int adds = round % 10 == 0 ? 400 : static_cast<int>(rng() % 6);
+    for (int i = 0; i < adds; ++i) ids.push_back(append(randomEntity()));
+    for (int k = 0; k < 25 && !ids.empty(); ++k) {
+      AcDbObjectId id = ids[rng() % ids.size()];
+      AcDbEntity* ent = nullptr;
+      ASSERT_EQ(acdbOpenAcDbEntity(ent, id, AcDb::kForWrite, true), Acad::eOk);
+      switch (rng() % 4) {
+        case 0:
+        case 1:
+          ent->erase(!ent->isErased());  // erase, or bring back
+          break;
+        case 2:
+          ent->transformBy(AcGeMatrix3d::translation(AcGeVector3d(double(rng() % 200) - 100, 0, 0)));
+          break;
+        default:
+          ent->setColorIndex(static_cast<Adesk::UInt16>(1 + rng() % 7));  // the extents stay
+      }
+      ent->close();
+    }
+    check();
+  }
+}
+
+TEST_F(ModelSpaceChurn, MostErasedThenSomeBroughtBack) {
+  // Erased entries outnumbering the live ones are dropped from the lists; an
+  // entity brought back after that takes its old place again.
+  std::vector<AcDbObjectId> ids;
+  for (int i = 0; i < 900; ++i) ids.push_back(append(randomEntity()));
+  auto setErased = [](AcDbObjectId id, bool erased) {
+    AcDbEntity* ent = nullptr;
+    ASSERT_EQ(acdbOpenAcDbEntity(ent, id, AcDb::kForWrite, true), Acad::eOk);
+    ent->erase(erased);
+    ent->close();
+  };
+  for (size_t i = 0; i < ids.size(); ++i)
+    if (i % 5 != 0) setErased(ids[i], true);
+  check();
+  for (size_t i = 0; i < ids.size(); ++i)
+    if (i % 5 != 0 && i % 3 == 0) setErased(ids[i], false);
+  check();
+  for (size_t i = 0; i < ids.size(); ++i) setErased(ids[i], false);
+  check();
+  AcDbObjectIdArray all;
+  db->idsOfClass(AcDbEntity::desc(), true, all);
+  EXPECT_EQ(std::vector<AcDbObjectId>(all.begin(), all.end()), ids);
+}

@@ -1,0 +1,161 @@
+// Numbers a drawing file cannot hold never enter an entity: every setter that
+// stores a number refuses what is infinite or not a number (and a plane or a
+// move that would overflow), and the entity stays as it was and saves.
+#include <functional>
+#include <limits>
+
+#include "DxfTestSupport.h"
+#include "entities/KwEntities.h"
+
+using namespace dxftest;
+
+namespace {
+
+const double kInf = std::numeric_limits<double>::infinity();
+const double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+AcDbPolyline square(double x, double y, double size) {
+  AcDbPolyline p;
+  p.addVertexAt(0, AcGePoint2d(x, y));
+  p.addVertexAt(1, AcGePoint2d(x + size, y));
+  p.addVertexAt(2, AcGePoint2d(x + size, y + size));
+  p.addVertexAt(3, AcGePoint2d(x, y + size));
+  p.setClosed(true);
+  return p;
+}
+
+CKwAcEntity* slab() {
+  auto* s = new CKwAcBan;
+  s->SetBound(square(1e308, 0, 1000));
+  s->SetTopBG(3000);
+  return s;
+}
+CKwAcEntity* wall() { return new CKwAcWall(AcGePoint3d(0, 0, 0), AcGePoint3d(4000, 0, 0), 200); }
+CKwAcEntity* beam() {
+  auto* b = new CKwAcLiangZZ;
+  AcDbPolyline cent;
+  cent.addVertexAt(0, AcGePoint2d(0, 0));
+  cent.addVertexAt(1, AcGePoint2d(3000, 0));
+  cent.addVertexAt(2, AcGePoint2d(6000, 0));
+  b->SetPolyCent(cent);
+  return b;
+}
+CKwAcEntity* outerCom() { return new CKwAcOuterCom(AcGePoint3d(100, 200, 0)); }
+CKwAcEntity* column() { return new CKwAcPole(AcGePoint3d(1e308, 1e308, 0), 400, 400); }
+CKwAcEntity* multiLine() {
+  auto* r = new CKwAcRailing;
+  AcDbPolyline cent;
+  cent.addVertexAt(0, AcGePoint2d(0, 0));
+  cent.addVertexAt(1, AcGePoint2d(3000, 0));
+  cent.addVertexAt(2, AcGePoint2d(3000, 3000));
+  r->SetPolyCent(cent);
+  return r;
+}
+
+template <class T>
+T& as(CKwAcEntity* e) {
+  return *static_cast<T*>(e);
+}
+
+// A refused call: 0 from the setter, or the record left without the value.
+bool refusedDot(CKwAcEntity* e, bool top) {
+  OdBGData* rec = e->GetBGData();
+  const double before = top ? rec->GetDingBG() : rec->GetDiBG();
+  if (top) e->SetDingBG(kInf); else e->SetDiBG(kNaN);
+  return (top ? rec->GetDingBG() : rec->GetDiBG()) == before;
+}
+
+}  // namespace
+
+class Unsaveable : public DrawingTest {};
+
+TEST_F(Unsaveable, EverySetterRefusesNumbersNoFileCanHold) {
+  struct Case {
+    const char* what;
+    std::function<CKwAcEntity*()> make;
+    std::function<bool(CKwAcEntity*)> refused;  // calls the setter; true when it refused
+  };
+  const AcGeMatrix3d farMove = AcGeMatrix3d::translation(AcGeVector3d(1.7e308, 0, 0));
+  const Case cases[] = {
+      {"a slab's plane whose height over the origin overflows", slab,
+       [](CKwAcEntity* e) { return !as<CKwAcBan>(e).SetTopPlane(AcGePlane(AcGePoint3d(1e308, 0, 3000), AcGeVector3d(-1000, 0, 1))); }},
+      {"a slab's plane through a point not finite", slab,
+       [](CKwAcEntity* e) { return !as<CKwAcBan>(e).SetTopPlane(AcGePlane(AcGePoint3d(kNaN, 0, 3000), AcGeVector3d(0, 0, 1))); }},
+      {"a slab's top", slab, [](CKwAcEntity* e) { return !as<CKwAcBan>(e).SetTopBG(kInf); }},
+      {"an area's top through the entity", slab, [](CKwAcEntity* e) { return refusedDot(e, true); }},
+      {"a slab moved beyond the numbers", slab, [&](CKwAcEntity* e) { return e->transformBy(farMove) != Acad::eOk; }},
+      {"a wall's heights", wall, [](CKwAcEntity* e) { return !as<CKwAcWall>(e).SetBG(0, kInf); }},
+      {"a wall's bottom through the entity", wall, [](CKwAcEntity* e) { return refusedDot(e, false); }},
+      {"a wall's border", wall,
+       [](CKwAcEntity* e) { return !as<CKwAcWall>(e).SetBorder(AcGePoint3d(0, 0, 0), AcGePoint3d(kInf, 0, 0)); }},
+      {"a wall's joined ends", wall,
+       [](CKwAcEntity* e) { return !as<CKwAcWall>(e).SetJoinedEnds(true, AcGePoint3d(kNaN, 0, 0), AcGePoint3d(0, 0, 0)); }},
+      {"a wall's width", wall, [](CKwAcEntity* e) { return !as<CKwAcWall>(e).SetWidth(kInf); }},
+      {"a beam's span width", beam, [](CKwAcEntity* e) { return !as<CKwAcLiangZZ>(e).SetKuaWidth(0, kInf); }},
+      {"a beam's left width", beam, [](CKwAcEntity* e) { return !as<CKwAcLiangZZ>(e).SetLeftWidth(kNaN); }},
+      {"a railing's node heights", multiLine,
+       [](CKwAcEntity* e) {
+         AcGeDoubleArray v;
+         v.append(0);
+         v.append(kInf);
+         v.append(0);
+         return !as<CKwAcRailing>(e).SetNodeDingBGArr(v);
+       }},
+      {"a component's insert point", outerCom,
+       [](CKwAcEntity* e) { return !as<CKwAcOuterCom>(e).SetInsertPt(AcGePoint3d(0, kInf, 0)); }},
+      {"a component's direction", outerCom,
+       [](CKwAcEntity* e) { return !as<CKwAcOuterCom>(e).SetVctX(AcGeVector3d(kInf, 1, 0)); }},
+      {"a component's X vector", outerCom,
+       [](CKwAcEntity* e) { return !as<CKwAcOuterCom>(e).SetOCVectorX(AcGeVector3d(kNaN, 1, 0)); }},
+      {"a component's Y vector", outerCom,
+       [](CKwAcEntity* e) { return !as<CKwAcOuterCom>(e).SetOCVectorY(AcGeVector3d(1, kInf, 0)); }},
+      {"a component's coefficient", outerCom, [](CKwAcEntity* e) { return !as<CKwAcOuterCom>(e).SetQuotiety(kInf); }},
+      {"a column moved beyond the numbers", column,
+       [&](CKwAcEntity* e) { return e->transformBy(farMove) != Acad::eOk; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    AcDbObjectId id = append(c.make());
+    const std::string before = objectText(id);
+    ASSERT_NE(before, "<cannot be written>");
+    CKwAcEntity* e = nullptr;
+    ASSERT_EQ(acdbOpenObject(e, id, AcDb::kForWrite), Acad::eOk);
+    EXPECT_TRUE(c.refused(e));
+    e->close();
+    EXPECT_EQ(objectText(id), before) << "the entity stays as it was";
+  }
+  dxfText(db_);  // the whole drawing still saves
+}
+
+TEST_F(Unsaveable, RecordsKeepTheirValuesWhenGivenNoNumber) {
+  OdBGLine line;
+  line.SetDiBG(100, 200);
+  line.SetDiBG(kNaN, 300);
+  line.SetDingBG(0, kInf);
+  EXPECT_EQ(line.GetStartDiBG(), 100);
+  EXPECT_EQ(line.GetEndDiBG(), 200);
+  EXPECT_FALSE(line.HasDingBG());
+
+  OdBGLine_JD nodes;
+  AcGeDoubleArray v;
+  v.append(1);
+  v.append(2);
+  nodes.SetDiBGArr(v);
+  v.append(kNaN);
+  nodes.SetDiBGArr(v);
+  nodes.SetDingBG(-kInf);
+  AcGeDoubleArray got;
+  nodes.GetDiBGArr(got);
+  EXPECT_EQ(got.length(), 2);
+  EXPECT_FALSE(nodes.HasDingBG());
+
+  OdBGArea area;
+  area.SetDingBG(3000);
+  EXPECT_FALSE(area.SetDingPlane(AcGePlane(AcGePoint3d(-1e308, 0, 0), AcGeVector3d(1000, 0, 1))));
+  area.SetDingBG(kNaN);
+  EXPECT_FALSE(area.HasDingPlane());
+  EXPECT_EQ(area.GetDingBG(), 3000);
+  // A sloped plane near the origin is taken as before.
+  EXPECT_TRUE(area.SetDingPlane(AcGePlane(AcGePoint3d(1000, 0, 3000), AcGeVector3d(-0.1, 0, 1))));
+  EXPECT_NEAR(area.GetDingBGAt(0, 0), 3000 - 100, 1e-9);
+}

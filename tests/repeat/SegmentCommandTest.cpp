@@ -1,0 +1,53 @@
+// The rectangle segment command from a script through the host: the example
+// script of the segments on a fresh project.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#if defined(TARVEL_HOST_PATH) && defined(TARVEL_SOURCE_DIR)
+namespace {
+
+std::string runHost(const std::string& args) {
+  const std::string cmd = std::string(TARVEL_HOST_PATH) + " " + args + " 2>&1";
+  FILE* p = popen(cmd.c_str(), "r");
+  if (!p) return {};
+  std::string output;
+  char buf[4096];
+  while (size_t n = fread(buf, 1, sizeof(buf), p)) output.append(buf, n);
+  EXPECT_EQ(pclose(p), 0) << output;
+  return output;
+}
+
+size_t count(const std::string& text, const std::string& part) {
+  size_t n = 0;
+  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+  return n;
+}
+
+TEST(SegmentCommand, TheExampleDrawsTwoRefusesTheRepeatAndTheMultiStoreyFloor) {
+  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "tarvel_segment_command";
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  const std::string out = runHost("--project " + (dir / "p.sqlite").string() + " --drawing " +
+                                  (dir / "d.dxf").string() + " " + TARVEL_SOURCE_DIR + "/examples/03-segments.scr");
+  std::filesystem::remove_all(dir);
+
+  EXPECT_EQ(count(out, "请输入第一点:"), 4u) << out;
+  EXPECT_EQ(count(out, "同一类型施工段不能重复布置!"), 1u) << out;
+  EXPECT_EQ(count(out, "标准层及错层不允许布置施工段"), 1u) << out;
+  // The refusal comes before anything is asked on the two-storey floor.
+  const size_t refusal = out.find("标准层及错层不允许布置施工段");
+  EXPECT_EQ(out.find("请输入第一点:", refusal), std::string::npos);
+  const size_t list = out.find("Command: MODEL_LIST");
+  ASSERT_NE(list, std::string::npos);
+  const std::string listing = out.substr(list);
+  EXPECT_NE(listing.find("CKwAcSGD: 2"), std::string::npos) << listing;
+  EXPECT_NE(listing.find("CKwAcSGD on KW_施工段 area 36 m2 component 18 category 一次结构 order 0"), std::string::npos)
+      << listing;
+  EXPECT_NE(listing.find("category 一次结构 order 1"), std::string::npos) << listing;
+}
+
+}  // namespace
+#endif
