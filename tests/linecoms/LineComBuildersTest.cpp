@@ -82,6 +82,40 @@ TEST_F(LineComBuilders, EachKindOnACopyOfTheCurveWithItsWidths) {
   }
 }
 
+TEST_F(LineComBuilders, RailingsBoardsAndCopingsRunTheirDuplicateCheck) {
+  struct Case {
+    short comType;
+    AcRxClass* (*desc)();
+    bool listed;  // the new ids go to the caller's list
+  };
+  const Case cases[] = {{803, &CKwAcRailing::desc, true}, {814, &CKwAcRailingBoard::desc, true},
+                        {813, &CKwAcYaDing::desc, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.comType);
+    ASSERT_TRUE(CVxComponentManager::Instance()->SetCurComID(comOfType(c.comType)));
+    AcDbObjectId curve = addPoly({{0, 0, 0}, {4000, 0, 0}});
+    AcDbObjectIdArray ids;
+    for (int pass = 0; pass < 2; ++pass) {
+      int status = c.comType == 803   ? logic().Comp_DrawRailing(curve, ids)
+                   : c.comType == 814 ? logic().Comp_DrawRailingBoard(curve, ids)
+                                      : logic().Comp_DrawYaDing(curve);
+      ASSERT_EQ(status, RTNORM);
+    }
+    // The second on the same line repeats the first and is erased.
+    AcDbObjectIdArray made = entitiesOf(c.desc());
+    ASSERT_EQ(made.length(), 1);
+    if (c.listed) {
+      ASSERT_EQ(ids.length(), 2);  // the erased one stays listed
+      EXPECT_EQ(ids[0], made[0]);
+      EXPECT_TRUE(ids[1].isErased());
+    }
+    if (c.comType == 803) {
+      EXPECT_DOUBLE_EQ(lineOf(made[0]).width, 50);
+      EXPECT_DOUBLE_EQ(lineOf(made[0]).leftWidth, 25);
+    }
+  }
+}
+
 TEST_F(LineComBuilders, FailuresMakeNothingAndDrainsLogThem) {
   AcDbObjectId line = append(new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(1000, 0, 0)));
   ASSERT_TRUE(CVxComponentManager::Instance()->SetCurComID(comOfType(808)));
