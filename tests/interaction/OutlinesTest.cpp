@@ -166,6 +166,19 @@ TEST_F(Outlines, WallSidePicksThatMissTheChainAreAskedAgainAndEscKeepsTheLines) 
   EXPECT_FALSE(chains.contains(other));
 }
 
+TEST_F(Outlines, ARefusedClosingLineEndsTheOutlineWithTheDrawnLinesListed) {
+  queue(L"0,0\n3000,0\n3000,2000\n0,2000\n\n1500,0\n\n");
+  AcDbObjectIdArray chains;
+  AcGePoint3d start;
+  {
+    VxPubFun::CAppendRefusal refusal(3);  // the three drawn lines go in, the closing line does not
+    EXPECT_EQ(inter().DrawOuterComEdges(chains, start), RTERROR);
+  }
+  ASSERT_EQ(chains.length(), 3);
+  for (int i = 0; i < chains.length(); ++i) EXPECT_FALSE(chains[i].isErased());
+  EXPECT_EQ(entityCount(), 3);
+}
+
 TEST_F(Outlines, WallBorderPickedAsACurve) {
   addLayer(L"KW_砼外墙");
   auto* w = new CKwAcWall(AcGePoint3d(0, 0, 0), AcGePoint3d(6000, 0, 0), 240);
