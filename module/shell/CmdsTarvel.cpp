@@ -12,6 +12,7 @@
 #include "base/arxbase/KwFunGeo.h"
 #include "common/EraseEntList.h"
 #include "common/ModuleSingleton.h"
+#include "common/ResourceHandleGuard.h"
 #include "common/TKwAcDbOpenAcTion.h"
 #include "geometry/KwCommon.h"
 #include "geometry/KwPoly.h"
@@ -24,6 +25,7 @@
 #include "project/AccessProject.h"
 #include "project/FloorCC.h"
 #include "project/VxComponentManager.h"
+#include "ui/DlgConfigSGD_LB.h"
 
 namespace {
 // A last straight run shorter than this makes no piece.
@@ -206,7 +208,15 @@ void CCmdsTarvel::Cmd_DrawSGDRect() {
 void CCmdsTarvel::Cmd_AutoBuildSGD() { ReportNotAvailable(L"Cmd_AutoBuildSGD"); }
 void CCmdsTarvel::Cmd_ShowSGDOrder() { ReportNotAvailable(L"Cmd_ShowSGDOrder"); }
 void CCmdsTarvel::Cmd_AssignSGDZone() { ReportNotAvailable(L"Cmd_AssignSGDZone"); }
-void CCmdsTarvel::Cmd_SetSGDCategory() { ReportNotAvailable(L"Cmd_SetSGDCategory"); }
+void CCmdsTarvel::Cmd_SetSGDCategory() {
+  INT_PTR answer = IDCANCEL;
+  {
+    CResourceHandleGuard resources;
+    CDlgConfigSGD_LB dlg;
+    answer = dlg.DoModal();
+  }
+  if (answer == IDOK) AfxMessageBox(L"设置成功", MB_OK);
+}
 int CCmdsTarvel::IsMultiStoreyFloor() {
   CAccessProject_FloorTable floors;
   CUIntArray floorIds;

@@ -310,6 +310,17 @@ TEST_F(SiteLevelling, TheDefaultMarginWidensA10By8BuildingTo168) {
   EXPECT_EQ(given, area);
 }
 
+// A half disc of radius 6 m: the margin follows the circle round to the
+// moved diameter, so the area is the disc of radius 8 m above y = -2 m.
+TEST_F(SiteLevelling, TheMarginFollowsAnArcToItsCorner) {
+  buildArea(poly({{6000, 0, 1.0}, {-6000, 0, 0}}, true));
+  double area = -1;
+  logic().CalPZCDMJDefault(area);
+  const double R = 8000, h = 2000;
+  const double below = R * R * std::acos(h / R) - h * std::sqrt(R * R - h * h);
+  EXPECT_NEAR(area, (M_PI * R * R - below) / kM2, 1e-9);
+}
+
 TEST_F(SiteLevelling, TheMarginIsUsedAsGiven) {
   struct Case {
     double margin, area;

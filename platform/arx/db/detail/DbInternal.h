@@ -65,23 +65,25 @@ struct AcDbDatabaseImpl {
   std::vector<size_t> waiting;  // sequence numbers, each at most once
   // Brings the rtree up to date (before a spatial query).
   void flushIndex();
+  std::vector<size_t> querySeqs;  // a spatial query's findings, kept to reuse the memory
 
-  // The sequence numbers of one class's entities, ascending, so a listing is
-  // a walk over contiguous memory. Erased entries stay in place (listings skip
-  // entries that are not live) until they outnumber the live ones; then the
-  // list is compacted.
+  // The entities of one class: their sequence numbers, ascending, with their
+  // stubs beside them, so a listing copies contiguous memory. Erased entries
+  // stay in place until a listing needs the list, or until they outnumber
+  // the live ones; then the list is compacted.
   struct ClassList {
     std::vector<size_t> seqs;
+    std::vector<AcDbStub*> stubs;
     size_t dead = 0;
-    void add(size_t seq);                       // a new or unerased entity
+    void add(size_t seq, AcDbStub* stub);       // a new or unerased entity
     void drop(const std::vector<MsEntry>& ms);  // one of them is no longer live
-    // Appends the live entries' sequence numbers to `out`.
-    void live(const std::vector<MsEntry>& ms, std::vector<size_t>& out) const;
+    void compact(const std::vector<MsEntry>& ms);
   };
   std::map<AcRxClass*, ClassList> byClass;
-  // The live entities of the classes `want` accepts, in model-space order.
+  // Sets `ids` to the live entities of the classes `want` accepts, in
+  // model-space order.
   template <class Want>
-  void liveOfClasses(Want want, std::vector<size_t>& seqs) const;
+  void listClasses(Want want, AcDbObjectIdArray& ids);
 
   AcDbStub* newStub(Adesk::UInt64 handle);
   Acad::ErrorStatus add(AcDbObjectId& id, AcDbObject* obj, Adesk::UInt64 handle);
@@ -117,16 +119,29 @@ struct AcDbDatabaseImpl {
 };
 
 template <class Want>
-void AcDbDatabaseImpl::liveOfClasses(Want want, std::vector<size_t>& seqs) const {
-  seqs.clear();
-  int lists = 0;
-  for (const auto& [c, list] : byClass) {
+void AcDbDatabaseImpl::listClasses(Want want, AcDbObjectIdArray& ids) {
+  std::vector<ClassList*> lists;
+  size_t total = 0;
+  for (auto& [c, list] : byClass) {
     if (!want(c)) continue;
-    list.live(ms, seqs);
-    ++lists;
+    if (list.dead > 0) list.compact(ms);
+    lists.push_back(&list);
+    total += list.stubs.size();
   }
-  // Each list is ascending; only several together need ordering.
-  if (lists > 1) std::sort(seqs.begin(), seqs.end());
+  ids.setLogicalLength(static_cast<int>(total));
+  if (total == 0) return;
+  AcDbObjectId* out = ids.asArrayPtr();
+  if (lists.size() == 1) {
+    for (AcDbStub* stub : lists[0]->stubs) *out++ = AcDbObjectId(stub);
+    return;
+  }
+  // Several lists: merged in model-space order.
+  std::vector<std::pair<size_t, AcDbStub*>> all;
+  all.reserve(total);
+  for (const ClassList* list : lists)
+    for (size_t k = 0; k < list->seqs.size(); ++k) all.emplace_back(list->seqs[k], list->stubs[k]);
+  std::sort(all.begin(), all.end());
+  for (const auto& e : all) *out++ = AcDbObjectId(e.second);
 }
 
 // Case-insensitive comparison of names (symbol tables, dictionaries).
