@@ -15,7 +15,6 @@
 #include "base/projarx/KWGeoOpr.h"
 #include "base/ui/KWMessageBox.h"
 #include "common/GenCommandTarvel.h"
-#include "common/IdArrayUtils.h"
 #include "common/TKwAcDbOpenAcTion.h"
 #include "geometry/GeBorder.h"
 #include "geometry/KwPoly.h"
