@@ -433,22 +433,28 @@ int CCompLogicTarvel::BreakSSAtPoints(const CKwAcSS* ss, const AcGePoint3dArray&
   bool joinRing = closed && parts.size() >= 2;
   if (joinRing) toMake.assign(parts.begin() + 1, parts.end() - 1);
 
-  const int before = pieces.length();
-  for (const AcDbPolyline& part : toMake) {
+  // Pieces without length (a cut at an open line's end) make no apron. Any
+  // other piece the drawing refuses undoes the break: the apron stays whole
+  // rather than lose that stretch.
+  AcDbObjectIdArray made;
+  auto make = [&](const AcDbPolyline& part) {
+    if (KwPoly::IsPointPoly(part, tarvel_logic::kPointOutlineTol)) return true;
     AcDbObjectId id;
-    if (CreateNewSS(id, part, comId, name, width, 0.0, autoBuild) == RTNORM) pieces.append(id);
+    if (CreateNewSS(id, part, comId, name, width, 0.0, autoBuild) != RTNORM) return false;
+    made.append(id);
+    return true;
+  };
+  bool complete = true;
+  for (const AcDbPolyline& part : toMake) complete = complete && make(part);
+  // Not joined: the two pieces stay apart rather than be lost.
+  if (complete && joinRing)
+    complete = make(JoinRoundStart(parts.back(), parts.front())) || (make(parts.back()) && make(parts.front()));
+  if (!complete) {
+    KwFun::ent::Erase(made, true);
+    return 0;
   }
-  if (joinRing) {
-    AcDbObjectId id;
-    if (CreateNewSS(id, JoinRoundStart(parts.back(), parts.front()), comId, name, width, 0.0, autoBuild) == RTNORM) {
-      pieces.append(id);
-    } else {
-      // Not joined: the two pieces stay apart rather than be lost.
-      for (const AcDbPolyline* part : {&parts.back(), &parts.front()})
-        if (CreateNewSS(id, *part, comId, name, width, 0.0, autoBuild) == RTNORM) pieces.append(id);
-    }
-  }
-  return pieces.length() > before ? 1 : 0;
+  pieces.append(made);
+  return made.isEmpty() ? 0 : 1;
 }
 
 int CCompLogicTarvel::Comp_DrawSS(const AcDbObjectId& curveId) {

@@ -317,9 +317,10 @@ class CCompLogicTarvel {
   // The apron (held open by the caller) cut at the marks into new aprons of
   // its component, name and width with the flag given; their ids are
   // appended to `pieces`. A split that a mark cannot make is passed over and
-  // the next piece runs on from the previous cut. 1 when a piece was made;
-  // 0 with nothing made (no apron, no marks, a closed apron with fewer than
-  // two cuts). The apron itself is not changed.
+  // the next piece runs on from the previous cut; a piece without length
+  // makes no apron. 1 when pieces were made; 0 with nothing made (no apron, no
+  // marks, a closed apron with fewer than two cuts, or a piece the drawing
+  // refused: then none stays). The apron itself is not changed.
   int BreakSSAtPoints(const CKwAcSS* ss, const AcGePoint3dArray& marks, AcDbObjectIdArray& pieces, int autoBuild);
   // Splits the polyline at a point on it into `head` (start to the point) and
   // `tail` (the point to the end; a closed polyline's tail returns to its

@@ -203,6 +203,20 @@ TEST_F(Aprons, AClosedApronWithTwoMarksBecomesTwoAprons) {
   EXPECT_NEAR(totalApronLength(), 24000, 1e-6);
 }
 
+TEST_F(Aprons, APieceTheDrawingRefusesLeavesTheApronWhole) {
+  // Perimeter 34000: marks at 10000, 20000 and 30000; the whole apron and one
+  // middle piece go in, the drawing refuses the rest.
+  AcDbObjectId ring = addPoly({{0, 0, 0}, {10000, 0, 0}, {10000, 7000, 0}, {0, 7000, 0}}, true);
+  {
+    VxPubFun::CAppendRefusal refusal(2);
+    EXPECT_EQ(logic().Comp_DrawSS(ring), RTNORM);
+  }
+  auto made = aprons();
+  ASSERT_EQ(made.size(), 1u);
+  EXPECT_TRUE(made[0].cent.closed());
+  EXPECT_NEAR(lengthOf(made[0].cent), 34000, 1e-6);
+}
+
 TEST_F(Aprons, AClosedApronWithOneMarkStaysWhole) {
   // Perimeter 20400: marks at 10000 and 20000; a ring needs two of them.
   AcDbObjectId ring = addPoly({{0, 0, 0}, {6000, 0, 0}, {6000, 4200, 0}, {0, 4200, 0}}, true);
