@@ -88,6 +88,33 @@ TEST_F(Outlines, RectanglesAreAppendedOrNothingIsLeft) {
   }
 }
 
+TEST_F(Outlines, DrawnShapesAndWhatACancelAnswers) {
+  struct Case {
+    int (CCADInterCmnTarvel::*draw)(AcDbObjectId&);
+    const wchar_t* answers;
+    int cancelled;
+  };
+  const Case cases[] = {{&CCADInterCmnTarvel::DrawRect, L"0,0\n1000,500\n", RTCAN},
+                        {&CCADInterCmnTarvel::DrawRectNoCancel, L"0,0\n1000,500\n", RTERROR},
+                        {&CCADInterCmnTarvel::DrawCircle, L"0,0\n500\n", RTERROR},
+                        {&CCADInterCmnTarvel::DrawAreaPath, L"0,0\n1000,0\n1000,500\n\n", RTERROR}};
+  for (const Case& c : cases) {
+    AcDbObjectId id;
+    queue(c.answers);
+    ASSERT_EQ((inter().*c.draw)(id), RTNORM);
+    EXPECT_FALSE(id.isNull());
+    int before = entityCount();
+    queue(L"*Cancel*\n");
+    AcDbObjectId none;
+    EXPECT_EQ((inter().*c.draw)(none), c.cancelled);
+    EXPECT_EQ(entityCount(), before);
+  }
+  // An area path needs three vertices.
+  queue(L"0,0\n1000,0\n\n*Cancel*\n");
+  AcDbObjectId two;
+  EXPECT_EQ(inter().DrawAreaPath(two), RTERROR);
+}
+
 TEST_F(Outlines, ClosedPathsNeedAnAreaOfTen) {
   AcDbObjectId id;
   queue(L"0,0\n4,0\n4,4\n\n");  // area 8
