@@ -180,8 +180,6 @@ void AddReport(std::vector<VxPubFun::ErrorInfo>& report, const AcDbObjectId& a, 
   report.emplace_back(CString(kOverlapText), pair);
 }
 
-}  // namespace
-
 // The pair tests on shapes read once, shared by the single-pair members and
 // the report.
 class CCheckRepeatGJPairs {
@@ -240,6 +238,8 @@ class CCheckRepeatGJPairs {
   CCheckRepeatGJ& owner_;
   CGjOp* op_;
 };
+
+}  // namespace
 
 CCheckRepeatGJ::CCheckRepeatGJ() {
   for (const auto& [type, lineShaped] : kTypes) m_opTypes.SetAt(type, lineShaped);
