@@ -2,13 +2,15 @@
 // The drag that places a projecting component against a straight wall edge.
 //
 // DoIt opens the wall curve, refuses an arc ("弧形墙上不能布挑件"), makes the
-// preview over the caller's polyline and drags it: each cursor sample puts the
-// preview at the point of the wall line nearest the cursor (a point beyond an
-// end, by more than 1, is placed at that end), on the side of the wall the
-// cursor is on (a point on the wall line counts as the right side, -1). A
-// sample that moves the position by at most 1 without changing side is no
-// change. A pick closer than 10 to the wall line drags again; a pick farther
-// away ends the drag, with the last section drawn left in the polyline.
+// preview over the caller's polyline and drags it. Each cursor sample puts the
+// preview at the point of the wall line nearest the cursor; a projection 1 or
+// more beyond an end is placed at that end, and a cursor on the wall line
+// beyond the end is taken as it is. The preview is turned by the side of the
+// wall the cursor is on (+1 left, -1 right; a point on the wall line counts as
+// -1), so the component goes to the side opposite the cursor's. A sample that
+// moves the position by at most 1 without changing side is no change. A pick
+// closer than 10 to the wall line drags again; a pick farther away ends the
+// drag, with the last section drawn left in the polyline.
 //
 // The jig owns the preview from DoIt on and deletes it with itself.
 #include "arx/db/AcDbObjectId.h"

@@ -51,7 +51,11 @@ void CKwDbOuterComPreview::Reset() {
 }
 
 int CKwDbOuterComPreview::SetComId(int comId) {
+  // Nothing of an earlier component carries over when this one has no flags.
   m_nComId = comId;
+  m_nReady = 0;
+  m_strEdgeFlags.Empty();
+  m_arrEdgeFlags.RemoveAll();
   CComponentsContainer::GetComAttribute(comId, CComParmsSet_ParmName::Vx_ParmType, CComParmsSet_ParmName::JMBian,
                                         m_strEdgeFlags);
   if (m_strEdgeFlags.Find(kWallEdgeFlag.GetString()) < 0) {
@@ -77,7 +81,7 @@ void CKwDbOuterComPreview::DrawSection(AcGiWorldDraw* mode) {
   if (!m_pOutline) return;
   m_pOutline->reset(false, 0);
 
-  // The section's y axis points away from the wall, to the cursor's side.
+  // The section's y axis: the left normal of the wall times minus the side.
   const AcGeVector3d leftNormal(-m_vecDirection.y, m_vecDirection.x, 0.0);
   CreateEntityPubFun::CSectioninfoArray sections;
   CreateEntityPubFun::GetSectionPolyLine(m_nComId, m_ptPosition, AcGeVector3d::kZAxis, leftNormal * (-m_nSide),

@@ -1,11 +1,12 @@
 #pragma once
 // The transient preview of a projecting component dragged along a wall: it
 // draws the component's section outline at a point of the wall line, turned
-// to the side of the wall the cursor is on, into the caller's polyline and
+// by the side of the wall the cursor is on, into the caller's polyline and
 // shows that polyline. It is never added to a drawing database.
 //
-// The section comes from the component's attributes ("JM", placed with its y
-// axis pointing away from the wall); the edges flagged "2" in the component's
+// The section comes from the component's attributes ("JM"); its y axis points
+// from the wall line along the left normal of the direction times minus the
+// side, the jig's offset direction. The edges flagged "2" in the component's
 // edge flags ("JMBian", "|" between edges) are drawn with the edge width
 // "lbhd" (50 when that is not positive), the others with width 0, and the
 // outline ends with its first point again. The caller's polyline holds either

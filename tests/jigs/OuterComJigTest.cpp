@@ -339,6 +339,13 @@ TEST_F(OuterJigTest, PreviewDrawsNothingUntilAComponentIsSet) {
   EXPECT_EQ(outline.numVerts(), 5u);
   EXPECT_TRUE(preview.GetLastDrawnPosition().isEqualTo(AcGePoint3d(100, 0, 0)));
 
+  // A component without edge flags after one with them: nothing of the first stays.
+  EXPECT_EQ(preview.SetComId(comOfType(803)), 0);
+  EXPECT_FALSE(preview.IsReady());
+  AcGiRecordingWorldDraw refused;
+  EXPECT_TRUE(refused.run(&preview));
+  EXPECT_TRUE(refused.primitives().empty());
+
   // Without an outline polyline it draws nothing either.
   CKwDbOuterComPreview bare;
   ASSERT_EQ(bare.SetComId(balcony), 1);
