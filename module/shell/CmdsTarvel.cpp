@@ -7,6 +7,7 @@
 #include "arx/db/AcDbDatabase.h"
 #include "base/arxbase/KwFunCad.h"
 #include "common/ModuleSingleton.h"
+#include "common/ResourceHandleGuard.h"
 #include "interaction/CADInterCmnTarvel.h"
 #include "kernel/check/CorrectByAxis.h"
 #include "logic/CompLogicTarvel.h"
@@ -16,6 +17,7 @@
 #include "project/AccessProject.h"
 #include "project/FloorCC.h"
 #include "project/VxComponentManager.h"
+#include "ui/ManageDlgTarvel.h"
 
 namespace {
 // Bodies that are not built yet say so on the command line, naming the
@@ -103,7 +105,11 @@ void CCmdsTarvel::Cmd_DrawSGDRect() {
   CCorrectByAxis::AlignByAxis(acdbHostApplicationServices()->workingDatabase(), drawn);
 }
 void CCmdsTarvel::Cmd_AutoBuildSGD() { ReportNotAvailable(L"Cmd_AutoBuildSGD"); }
-void CCmdsTarvel::Cmd_ShowSGDOrder() { ReportNotAvailable(L"Cmd_ShowSGDOrder"); }
+// The order dialog stays on screen after the command; its events come later.
+void CCmdsTarvel::Cmd_ShowSGDOrder() {
+  CResourceHandleGuard resources;
+  CManageDlgTarvel::Instance()->ShowOrderSGDDlg();
+}
 void CCmdsTarvel::Cmd_AssignSGDZone() { ReportNotAvailable(L"Cmd_AssignSGDZone"); }
 void CCmdsTarvel::Cmd_SetSGDCategory() { ReportNotAvailable(L"Cmd_SetSGDCategory"); }
 int CCmdsTarvel::IsMultiStoreyFloor() {

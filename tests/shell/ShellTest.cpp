@@ -101,7 +101,7 @@ const CommandCase kCommands[] = {
     {L"KW_LX_SGD_DRAW_FREE", L"Cmd_DrawSGDFree"},
     {L"KW_LX_SGD_DRAW_RECT", L"请输入第一点:"},
     {L"KW_LX_SGD_DRAW_ASHJD", L"Cmd_AutoBuildSGD"},
-    {L"KW_LX_SGD_SGSX", L"Cmd_ShowSGDOrder"},
+    {L"KW_LX_SGD_SGSX", L"Dialog 211 \"施工顺序\" shown"},
     {L"KW_LX_SGD_ZDFQ", L"Cmd_AssignSGDZone"},
     {L"KW_LX_SGD_LBSZ", L"Cmd_SetSGDCategory"},
 };
