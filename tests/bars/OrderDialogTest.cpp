@@ -6,6 +6,7 @@
 #include "arx/adui/AdUi.h"
 #include "base/arxbase/KwFunCadSel.h"
 #include "base/arxbase/KwFunEnt.h"
+#include "entities/KwAcComponents.h"
 #include "resources/resource.h"
 #include "ui/DlgOrderSGD.h"
 
@@ -152,6 +153,26 @@ TEST_F(OrderDialog, ADoubleClickOnARowThatIsNoLongerASegmentDoesNothing) {
   run(L"@dblclick 1006 0\n");
   EXPECT_EQ(KwFun::cad::SentCommandLines().size(), sentBefore);
   EXPECT_FALSE(dlg()->IsHighlighting());
+}
+
+// A segment without an outline has no extents: nothing is zoomed to or highlighted.
+TEST_F(OrderDialog, ADoubleClickOnASegmentWithoutAnOutlineSendsNoZoom) {
+  int comId = -1;
+  ASSERT_TRUE(CAccessProject_ComponentsTable().InsertGJ(818, CVxComponentManager::Instance()->GetCurFloorID(),
+                                                        L"Z", comId));
+  ASSERT_EQ(CComponentsContainer::SetComAttribute(comId, L"SGDLB", L"其它类别"), 1);
+  auto* bare = new CKwAcSGD;
+  ASSERT_EQ(bare->SetComId(comId), 1);
+  AcDbObjectId id = testsupport::appendClosed(db, bare);
+  run(L"KW_LX_SGD_SGSX\n@dblclick 1006 0\n@choose 211 其它类别\n");
+  ASSERT_EQ(rows(), (Rows{{L"1", L"Z"}}));
+  const size_t sent = KwFun::cad::SentCommandLines().size();
+  run(L"@dblclick 1006 0\n");
+  EXPECT_EQ(KwFun::cad::SentCommandLines().size(), sent);
+  EXPECT_FALSE(KwFun::ent::IsHighLighted(id));
+  EXPECT_TRUE(KwFun::ent::IsHighLighted(b_)) << "the segment highlighted before stays so";
+  EXPECT_EQ(dlg()->GetHighlightedId(), b_);
+  KwFun::ent::UnHighLight(b_);
 }
 
 TEST_F(OrderDialog, OkReportsAnIdThatWentInvalidAndWritesTheOthers) {
