@@ -26,6 +26,7 @@
 #include "project/FloorCC.h"
 #include "project/VxComponentManager.h"
 #include "ui/DlgConfigSGD_LB.h"
+#include "ui/ManageDlgTarvel.h"
 
 namespace {
 // A last straight run shorter than this makes no piece.
@@ -206,7 +207,11 @@ void CCmdsTarvel::Cmd_DrawSGDRect() {
   CCorrectByAxis::AlignByAxis(acdbHostApplicationServices()->workingDatabase(), drawn);
 }
 void CCmdsTarvel::Cmd_AutoBuildSGD() { ReportNotAvailable(L"Cmd_AutoBuildSGD"); }
-void CCmdsTarvel::Cmd_ShowSGDOrder() { ReportNotAvailable(L"Cmd_ShowSGDOrder"); }
+// The order dialog stays on screen after the command; its events come later.
+void CCmdsTarvel::Cmd_ShowSGDOrder() {
+  CResourceHandleGuard resources;
+  CManageDlgTarvel::Instance()->ShowOrderSGDDlg();
+}
 void CCmdsTarvel::Cmd_AssignSGDZone() { ReportNotAvailable(L"Cmd_AssignSGDZone"); }
 void CCmdsTarvel::Cmd_SetSGDCategory() {
   INT_PTR answer = IDCANCEL;
