@@ -27,9 +27,9 @@ TEST(OrderScript, TheExampleReordersTheSegmentsOfOneCategory) {
   std::filesystem::create_directories(dir);
   const std::filesystem::path examples = std::filesystem::path(TARVEL_SOURCE_DIR) / "examples";
   // As the demo runs it: on a copy of its drawing, with a new project.
-  std::filesystem::copy_file(examples / "04-segment-order.dxf", dir / "d.dxf");
+  std::filesystem::copy_file(examples / "05-segment-order.dxf", dir / "d.dxf");
   const std::string out = runHost("--project " + (dir / "p.sqlite").string() + " --drawing " +
-                                  (dir / "d.dxf").string() + " " + (examples / "04-segment-order.scr").string());
+                                  (dir / "d.dxf").string() + " " + (examples / "05-segment-order.scr").string());
   std::filesystem::remove_all(dir);
 
   const std::string first = "      0: 1 | SGD1 *\n      1: 2 | SGD-B\n      2: 3 | SGD-C\n";
