@@ -11,12 +11,80 @@
 #include "arx/AcArray.h"
 #include "arx/db/AcDbObjectId.h"
 #include "arx/ge/AcGe.h"
+#include "mfc/afx.h"
+
+class AcDbEntity;
+class CKwAcAreaEnt;
+class CKwAcDotEnt;
+class CKwAcEntity;
+class CKwAcLineEnt;
+class CKwEntJig;
 
 class CCADInterCmnTarvel {
  public:
   CCADInterCmnTarvel() = default;
   static CCADInterCmnTarvel* Instance();
   virtual ~CCADInterCmnTarvel();
+
+  // ==== Component jigs and entity factories ==================================
+  //
+  // A factory makes a new entity of the class that stands for the component's
+  // type (null for a type the shape has no class for, or a component the class
+  // refuses); the caller owns it. A placing routine makes the entity of the
+  // current component, puts it on its layer with colour by layer and lets the
+  // user draw or place it with one of the kernel's jigs: 1 with `newId` when a
+  // component was placed; 0 when nothing was (no current component, a type of
+  // another shape, Esc or Enter in the jig, a drawing that refuses the entity),
+  // and then nothing is asked when there was no entity to make, and the drawing
+  // keeps nothing of the attempt (no entity, no layer made for it).
+
+  // Line kinds: railing, apron, eaves, drain, post-cast strip, outer-wall node,
+  // coping, parapet board, free-outline steps and ramp, user line component.
+  CKwAcLineEnt* CreateLineComEnt(int comId);
+  // Point kinds: projecting component, steps and ramp (X along the X axis),
+  // user point component (a section circle of diameter 200 about the
+  // insertion point at the origin, filled "NET 45 5"), cube component (X along
+  // the X axis, its label placed 100 from it).
+  CKwAcDotEnt* CreateDotComEnt(int comId);
+  // Area kinds: Ytypzs and user area components.
+  CKwAcAreaEnt* CreateAreaComEnt(int comId);
+  // Makes nothing.
+  CKwAcEntity* CreateNullEnt(int comId);
+
+  // A line component drawn along its centre line. With `leftWidthFlag`
+  // non-zero and the parapet-board bar made, the bar's text becomes the left
+  // distance of the kernel's line jigs first; with 0 the kernel keeps what it
+  // holds.
+  int DrawLineComByJig(AcDbObjectId& newId, int leftWidthFlag);
+  // The same for post-cast strips: the strip bar's trimmed text, when the bar
+  // is made, becomes the left distance whatever `flag` says.
+  int DrawHJDByJig(AcDbObjectId& newId, int flag);
+  // A point component placed at an insertion point ("指定插入点:");
+  // `insertPt` is written with `newId`.
+  int DrawDotComByJig(AcDbObjectId& newId, AcGePoint3d& insertPt);
+  int DrawDotCom(AcDbObjectId& newId);
+  // Area components drawn as closed outlines.
+  int DrawAreaComByJig(AcDbObjectId& newId);
+  // A light well, without a component id, on "KW_天井".
+  int DrawWellByJig(AcDbObjectId& newId);
+  // A building area of the current component on "KW_建筑面积".
+  int DrawBuildAreaByJig(AcDbObjectId& newId);
+  // A construction segment of the current component on its type's layer
+  // ("KW_施工段" by default).
+  int DrawSGDByJig(AcDbObjectId& newId);
+
+  // The boundary of a light well. The user first chooses lines to hide
+  // ("\n选择隐藏不需要的线条..."; they are hidden until the routine returns and
+  // are no candidates), then clicks into a room ("点击边界内某点,确定构件边界...").
+  // The room's boundary, found among the other lines, arcs and polylines of
+  // model space and joined into polylines, is appended to `boundary` (the
+  // caller erases them); the pieces it was found from are taken away again.
+  // 5100; -5001 when there is no boundary around the point (box
+  // "不能在这里生成天井!") or the user ended without a point (no box).
+  int PickWellBoundary(AcDbObjectIdArray& boundary);
+  // The lines, arcs and polylines of model space (classes derived from them
+  // too), in model-space order; `ids` is replaced. 0 without a model space.
+  int GetModelSpaceCurves(AcDbObjectIdArray& ids);
 
   // ==== Outlines ==============================================================
 
@@ -137,6 +205,16 @@ class CCADInterCmnTarvel {
   // ==== End of selections and beam spans =====================================
 
  private:
+  // How a placing routine's jig run ends: the jig appends clones of the
+  // entity (the entity itself is then deleted), or it shapes the entity,
+  // which is then appended.
+  enum class JigAppends { kClones, kEntity };
+  // The body of every placing routine: `ent` (null: 0 at once) on `layer`
+  // with colour by layer, run in `jig` (`all`: doIt, else doItOne).
+  int PlaceWithJig(CKwAcEntity* ent, const CString& layer, CKwEntJig& jig, bool all, JigAppends appends,
+                   AcDbObjectId& newId);
+  // The body of the two line routines.
+  int DrawLineComWithLeftDist(AcDbObjectId& newId, bool hasLeftDist, const CString& leftDist);
   // The body of the free-curve picks; `join` joins what meets.
   int PickCurvesBody(AcDbObjectIdArray& polylines, AcDbObjectIdArray& temporaries, bool join);
   // A path of at least `minVerts` vertices (the body of DrawPath).

@@ -1,6 +1,8 @@
 #include "shell/CmdsTarvel.h"
 
+#include <functional>
 #include <memory>
+#include <utility>
 
 #include "arx/acadstd.h"
 #include "arx/acutads.h"
@@ -10,14 +12,20 @@
 #include "base/arxbase/KwFunCad.h"
 #include "base/arxbase/KwFunEnt.h"
 #include "base/arxbase/KwFunGeo.h"
+#include "base/ui/KWMessageBox.h"
 #include "common/EraseEntList.h"
 #include "common/ModuleSingleton.h"
 #include "common/ResourceHandleGuard.h"
 #include "common/TKwAcDbOpenAcTion.h"
+#include "entities/KwEntities.h"
 #include "geometry/KwCommon.h"
 #include "geometry/KwPoly.h"
 #include "interaction/CADInterCmnTarvel.h"
+#include "kernel/check/CheckRepeat.h"
 #include "kernel/check/CorrectByAxis.h"
+#include "kernel/jig/KwDrag.h"
+#include "kernel/op/RegistOpSingle.h"
+#include "kernel/vxpub/VxPubFun.h"
 #include "logic/CompLogicTarvel.h"
 #include "mfc/afx.h"
 #include "mfc/dialogs/MessageBox.h"
@@ -26,11 +34,67 @@
 #include "project/FloorCC.h"
 #include "project/VxComponentManager.h"
 #include "ui/DlgConfigSGD_LB.h"
+#include "ui/ManageDlgHJD.h"
 #include "ui/ManageDlgTarvel.h"
 
 namespace {
 // A last straight run shorter than this makes no piece.
 constexpr double kMinLastRun = 100.0;
+// Operation types the free line drawing treats apart.
+constexpr int kOpPostCastStrip = 34;
+constexpr int kOpLineCom = 50;
+
+AcDbDatabase* WorkingDb() { return acdbHostApplicationServices()->workingDatabase(); }
+
+// Runs an action when the scope ends, also when an exception leaves it.
+class ScopeExit {
+ public:
+  explicit ScopeExit(std::function<void()> action) : m_action(std::move(action)) {}
+  ~ScopeExit() { m_action(); }
+  ScopeExit(const ScopeExit&) = delete;
+  ScopeExit& operator=(const ScopeExit&) = delete;
+
+ private:
+  std::function<void()> m_action;
+};
+
+// The repeat check erases a new component that repeats one already there;
+// the user is told when the first new id is gone.
+void TellIfRemovedAsRepeat(const AcDbObjectIdArray& ids) {
+  if (!ids.isEmpty() && ids.first().isErased()) UIFunction::KWMessageBox(L"构件重复，请重新布置:", CString(), 0);
+}
+
+// Placements of one jig routine until the user ends, each new component
+// aligned to the axis grid.
+void PlaceAndAlign(int (CCADInterCmnTarvel::*place)(AcDbObjectId&)) {
+  CCADInterCmnTarvel* inter = CCADInterCmnTarvel::Instance();
+  AcDbObjectId newId;
+  while ((inter->*place)(newId)) {
+    AcDbObjectIdArray ids;
+    ids.append(newId);
+    CCorrectByAxis::AlignByAxis(WorkingDb(), ids);
+  }
+}
+
+// Point components of class T placed until the user ends; each is turned by
+// the user about its insertion point, recomputed and redrawn, and aligned.
+template <class T>
+void PlaceAndTurn() {
+  CCADInterCmnTarvel* inter = CCADInterCmnTarvel::Instance();
+  AcDbObjectId newId;
+  AcGePoint3d insertPt;
+  while (inter->DrawDotComByJig(newId, insertPt)) {
+    AcDbObjectIdArray ids;
+    ids.append(newId);
+    CKwDrag::DbObjDragGen_Rotate(ids, insertPt);
+    {
+      TKwAcDbOpenAcTion<T> guard;
+      T* ent = nullptr;
+      if (guard.Open(ent, newId, AcDb::kForWrite, false, L"CmdsTarvel", __LINE__) == 0) ent->Invalidate();
+    }
+    CCorrectByAxis::AlignByAxis(WorkingDb(), ids);
+  }
+}
 
 // Bodies that are not built yet say so on the command line, naming the
 // operation, so a user (and a test) sees which body the command reached.
@@ -45,21 +109,77 @@ CCmdsTarvel::~CCmdsTarvel() = default;
 
 void DeleteCmdsTarvel() { DeleteModuleSingleton<CCmdsTarvel>(); }
 
+// Line components drawn one after the other until the user ends: each is
+// broken at its arcs and aligned, and one that repeats a component already
+// there is taken away again by the kernel's check (user line components are
+// not checked), which the box tells.
 void CCmdsTarvel::Cmd_DrawLineComFree(int variant) {
-  ReportNotAvailable(variant == 0 ? L"Cmd_DrawLineComFree(0)" : L"Cmd_DrawLineComFree(1)");
+  CCADInterCmnTarvel* inter = CCADInterCmnTarvel::Instance();
+  for (;;) {
+    AcDbObjectId newId;
+    const int placed = variant == 0 ? inter->DrawLineComByJig(newId, 0) : inter->DrawHJDByJig(newId, 0);
+    if (!placed) return;
+    AcDbObjectIdArray ids;
+    CCompLogicTarvel::Comp_BreakAtArc(newId, ids);
+    CCorrectByAxis::AlignByAxis(WorkingDb(), ids);
+    if (ids.isEmpty()) continue;
+    CGjOp* op = VxPubFun::GetGJOpSuitable(ids.first());
+    if (!op) continue;
+    int opType = -1;
+    if (CRegistOpSingle::GetOpType(op, opType)) {
+      CCheckRepeat check;
+      check.SetLineBoundStyle(1);
+      if (opType == kOpPostCastStrip)
+        check.CheckMLineRepeat(kOpPostCastStrip, ids, 0, 1);
+      else if (opType != kOpLineCom)
+        check.CheckMLineRepeat(opType, ids, 1, 1);
+    }
+    TellIfRemovedAsRepeat(ids);
+  }
 }
 void CCmdsTarvel::Cmd_DrawStepFree() { Cmd_DrawLineComFree(0); }
 void CCmdsTarvel::Cmd_DrawPDFree() { Cmd_DrawLineComFree(0); }
-void CCmdsTarvel::Cmd_DrawHJD() { ReportNotAvailable(L"Cmd_DrawHJD"); }
-void CCmdsTarvel::Cmd_DrawRailingBoardFree() { ReportNotAvailable(L"Cmd_DrawRailingBoardFree"); }
-void CCmdsTarvel::Cmd_DrawDotCom() { ReportNotAvailable(L"Cmd_DrawDotCom"); }
-void CCmdsTarvel::Cmd_DrawAreaComFree() { ReportNotAvailable(L"Cmd_DrawAreaComFree"); }
-void CCmdsTarvel::Cmd_DrawWellFree() { ReportNotAvailable(L"Cmd_DrawWellFree"); }
+// Post-cast strips with the strip bar on screen; the bar is hidden again
+// however the drawing ends.
+void CCmdsTarvel::Cmd_DrawHJD() {
+  CManageDlgHJD* bars = CManageDlgHJD::Instance();
+  ScopeExit hideBars([bars]() { bars->HideAll(); });
+  {
+    CResourceHandleGuard resources;
+    bars->ShowDrawHJDDlg();
+  }
+  Cmd_DrawLineComFree(1);
+}
+// Parapet boards with the left-width bar on screen: each takes the bar's left
+// width, is broken at its arcs, loses the pieces that repeat boards already
+// there, and is aligned. The bar is hidden again at the end.
+void CCmdsTarvel::Cmd_DrawRailingBoardFree() {
+  CManageDlgTarvel* bars = CManageDlgTarvel::Instance();
+  ScopeExit hideBars([bars]() { bars->HideAll(); });
+  {
+    CResourceHandleGuard resources;
+    bars->ShowLeftWidthDlg();
+  }
+  CCompLogicTarvel* logic = CCompLogicTarvel::Instance();
+  AcDbObjectId newId;
+  while (CCADInterCmnTarvel::Instance()->DrawLineComByJig(newId, 1)) {
+    AcDbObjectIdArray ids;
+    CCompLogicTarvel::Comp_BreakAtArc(newId, ids);
+    logic->RemoveRepeatLineEnts(ids, 1, 2);
+    CCorrectByAxis::AlignByAxis(WorkingDb(), ids);
+  }
+}
+// Point, area and light-well placements until the user ends, each aligned.
+void CCmdsTarvel::Cmd_DrawDotCom() { PlaceAndAlign(&CCADInterCmnTarvel::DrawDotCom); }
+void CCmdsTarvel::Cmd_DrawAreaComFree() { PlaceAndAlign(&CCADInterCmnTarvel::DrawAreaComByJig); }
+void CCmdsTarvel::Cmd_DrawWellFree() { PlaceAndAlign(&CCADInterCmnTarvel::DrawWellByJig); }
 void CCmdsTarvel::Cmd_DrawAreaComRect() { ReportNotAvailable(L"Cmd_DrawAreaComRect"); }
 void CCmdsTarvel::Cmd_DrawAreaComRing() { ReportNotAvailable(L"Cmd_DrawAreaComRing"); }
 void CCmdsTarvel::Cmd_DrawAreaComEllipseRing() { ReportNotAvailable(L"Cmd_DrawAreaComEllipseRing"); }
-void CCmdsTarvel::Cmd_DrawPD() { ReportNotAvailable(L"Cmd_DrawPD"); }
-void CCmdsTarvel::Cmd_DrawStep() { ReportNotAvailable(L"Cmd_DrawStep"); }
+// Ramps and steps: each placed, turned about its insertion point by the
+// user, redrawn, and aligned.
+void CCmdsTarvel::Cmd_DrawPD() { PlaceAndTurn<CKwAcPD>(); }
+void CCmdsTarvel::Cmd_DrawStep() { PlaceAndTurn<CKwAcStep>(); }
 void CCmdsTarvel::Cmd_DrawOuterCom() { ReportNotAvailable(L"Cmd_DrawOuterCom"); }
 void CCmdsTarvel::Cmd_DrawOuterComFree() { ReportNotAvailable(L"Cmd_DrawOuterComFree"); }
 void CCmdsTarvel::Cmd_DrawWellAuto() { ReportNotAvailable(L"Cmd_DrawWellAuto"); }
@@ -170,7 +290,12 @@ void CCmdsTarvel::Cmd_DrawPit(int shape) {
 }
 
 void CCmdsTarvel::Cmd_DrawBuildAreaAuto() { ReportNotAvailable(L"Cmd_DrawBuildAreaAuto"); }
-void CCmdsTarvel::Cmd_DrawBuildAreaFree() { ReportNotAvailable(L"Cmd_DrawBuildAreaFree"); }
+// Building areas drawn until the user ends; nothing else is done with them.
+void CCmdsTarvel::Cmd_DrawBuildAreaFree() {
+  AcDbObjectId newId;
+  while (CCADInterCmnTarvel::Instance()->DrawBuildAreaByJig(newId)) {
+  }
+}
 void CCmdsTarvel::Cmd_DrawBuildAreaRect() { ReportNotAvailable(L"Cmd_DrawBuildAreaRect"); }
 void CCmdsTarvel::Cmd_BuildAreaByElevation() { ReportNotAvailable(L"Cmd_BuildAreaByElevation"); }
 void CCmdsTarvel::Cmd_CalBuildArea() { ReportNotAvailable(L"Cmd_CalBuildArea"); }
@@ -182,7 +307,26 @@ void CCmdsTarvel::Cmd_Test() {
   for (int i = 0; i < 3; ++i) KwFun::cad::KwAcedGetPoint(pt, CString(L"test1"));
 }
 
-void CCmdsTarvel::Cmd_DrawSGDFree() { ReportNotAvailable(L"Cmd_DrawSGDFree"); }
+// Segments drawn as outlines until the user ends; as with rectangles, one that
+// repeats a segment of its category is taken away again with a message, and
+// the ones kept are numbered among all segments and aligned.
+void CCmdsTarvel::Cmd_DrawSGDFree() {
+  if (IsMultiStoreyFloor()) {
+    AfxMessageBox(L"标准层及错层不允许布置施工段", MB_ICONINFORMATION);
+    return;
+  }
+  CCompLogicTarvel* logic = CCompLogicTarvel::Instance();
+  AcDbObjectIdArray drawn;
+  AcDbObjectId id;
+  while (CCADInterCmnTarvel::Instance()->DrawSGDByJig(id)) {
+    if (logic->CheckSGDRepeat(id))
+      AfxMessageBox(L"同一类型施工段不能重复布置!", MB_ICONINFORMATION);
+    else
+      drawn.append(id);
+  }
+  RenumberSGDs(drawn);
+  CCorrectByAxis::AlignByAxis(WorkingDb(), drawn);
+}
 // Segments on rectangles until the corner input ends; a segment that repeats
 // one of its category is taken away again with a message. The ones drawn are
 // numbered by their places among all segments and aligned to the axis grid.
