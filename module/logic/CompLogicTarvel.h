@@ -216,6 +216,31 @@ class CCompLogicTarvel {
   // "以下构件指定失败:\n" and each failed type once as "[name]\n".
   void Comp_AssignComsToSGD(const AcDbObjectIdArray& comIds, const AcDbObjectId& segmentId);
 
+  // Segments generated along the post-cast strips (CKwAcHJD): the footprint
+  // of the drawing's components (every custom entity but steel bars, building
+  // areas, ceilings, floors, roofs, rooms, segments and the strips) is cut by
+  // a band around each strip, and each piece that touches a band becomes a
+  // segment of the current component. A band follows the strip's centre line
+  // (arcs as chords), reaches 500 beyond each end and is as wide as the strip.
+  // The footprint is the union of the area entities' bounds and of the other
+  // components' bounds that no such union covers (within 1.0). Pieces whose
+  // segment cannot be made are skipped; new segments that repeat an older one
+  // of their category are erased. The ids kept are appended to `resultIds`;
+  // without strips nothing is made.
+  void Comp_AutoBuildSGD(AcDbObjectIdArray& resultIds);
+  // The drawing's custom entities sorted for it: `components` is replaced by
+  // those that shape the footprint, the strips are appended to `strips`
+  // (both walked from the last entity to the first).
+  void GetSGDSourceEnts(AcDbObjectIdArray& components, AcDbObjectIdArray& strips);
+  // Each entity's actual bound as a new polyline appended to `polys` (the
+  // caller deletes them); entities without one add nothing.
+  void GetEntBoundPolys(const AcDbObjectIdArray& ids, CArray<AcDbPolyline*>& polys);
+  // The same bounds as areas.
+  void GetEntBoundAreas(const AcDbObjectIdArray& ids, CArray<class CGeArea>& areas);
+  // One closed band polygon per strip, new polylines appended to `bands` (the
+  // caller deletes them); a strip without a centre line gives none.
+  void GetHJDBandPolys(const AcDbObjectIdArray& strips, CArray<AcDbPolyline*>& bands);
+
   // Duplicate removal after placement.
   //
   // A newly placed line component that repeats one already in the drawing is

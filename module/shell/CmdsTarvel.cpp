@@ -6,6 +6,8 @@
 #include "arx/acutads.h"
 #include "arx/db/AcDbDatabase.h"
 #include "base/arxbase/KwFunCad.h"
+#include "base/ui/ProgressDlg.h"
+#include "common/ResourceHandleGuard.h"
 #include "common/ModuleSingleton.h"
 #include "interaction/CADInterCmnTarvel.h"
 #include "kernel/check/CorrectByAxis.h"
@@ -16,6 +18,10 @@
 #include "project/AccessProject.h"
 #include "project/FloorCC.h"
 #include "project/VxComponentManager.h"
+#include "ui/DlgConfigSGD_LB.h"
+#include "ui/DlgJZMJBG.h"
+#include "ui/Dialog_BuildArea.h"
+#include "ui/Dlg_WKSet.h"
 
 namespace {
 // Bodies that are not built yet say so on the command line, naming the
@@ -65,11 +71,35 @@ void CCmdsTarvel::Cmd_DrawPit(int shape) {
   ReportNotAvailable(shape >= 0 && shape <= 3 ? kNames[shape] : L"Cmd_DrawPit");
 }
 
-void CCmdsTarvel::Cmd_DrawBuildAreaAuto() { ReportNotAvailable(L"Cmd_DrawBuildAreaAuto"); }
+// Building areas from the outer-wall outline, pushed outward as the dialog says.
+void CCmdsTarvel::Cmd_DrawBuildAreaAuto() {
+  CResourceHandleGuard resources;
+  CDlg_WKSet dialog;
+  if (dialog.DoModal() != IDOK) return;
+  AcDbObjectIdArray made;
+  CCompLogicTarvel::Instance()->Comp_DrawBuildAreaOfCurCom(dialog.m_nWithInsulation, dialog.m_dOutward, made);
+}
 void CCmdsTarvel::Cmd_DrawBuildAreaFree() { ReportNotAvailable(L"Cmd_DrawBuildAreaFree"); }
 void CCmdsTarvel::Cmd_DrawBuildAreaRect() { ReportNotAvailable(L"Cmd_DrawBuildAreaRect"); }
-void CCmdsTarvel::Cmd_BuildAreaByElevation() { ReportNotAvailable(L"Cmd_BuildAreaByElevation"); }
-void CCmdsTarvel::Cmd_CalBuildArea() { ReportNotAvailable(L"Cmd_CalBuildArea"); }
+// Building areas from the slabs at the height the dialog asks for.
+void CCmdsTarvel::Cmd_BuildAreaByElevation() {
+  CResourceHandleGuard resources;
+  CDlgJZMJBG dialog;
+  if (dialog.DoModal() != IDOK) return;
+  double height = dialog.GetHeight();
+  AcDbObjectIdArray made;
+  CCompLogicTarvel::Instance()->Comp_GenBuildAreaByBG(height, made);
+}
+
+// The floor's area figures, shown (and recorded for the floor) in a dialog.
+void CCmdsTarvel::Cmd_CalBuildArea() {
+  double gross = 0.0, mainBody = 0.0, projecting = 0.0;
+  CCompLogicTarvel::Instance()->CalBA(gross, mainBody, projecting);
+  CResourceHandleGuard resources;
+  CDialog_BuildArea dialog;
+  dialog.SetAreas(gross, mainBody, projecting);
+  dialog.DoModal();
+}
 void CCmdsTarvel::Cmd_SetOCAreaCoef() { ReportNotAvailable(L"Cmd_SetOCAreaCoef"); }
 
 // Asks for three points and uses none of them.
@@ -102,10 +132,33 @@ void CCmdsTarvel::Cmd_DrawSGDRect() {
   RenumberSGDs(drawn);
   CCorrectByAxis::AlignByAxis(acdbHostApplicationServices()->workingDatabase(), drawn);
 }
-void CCmdsTarvel::Cmd_AutoBuildSGD() { ReportNotAvailable(L"Cmd_AutoBuildSGD"); }
+// Segments generated along the post-cast strips, with the count in a message.
+void CCmdsTarvel::Cmd_AutoBuildSGD() {
+  if (IsMultiStoreyFloor()) {
+    AfxMessageBox(L"标准层及错层不允许布置施工段", MB_ICONINFORMATION);
+    return;
+  }
+  AcDbObjectIdArray made;
+  {
+    CProgressDlg_Control progress;
+    progress.SetProgressInfo(CProgressDlg_Control::CProgressInfo(L"正在进行施工段生成,请稍候!"));
+    CCompLogicTarvel::Instance()->Comp_AutoBuildSGD(made);
+  }
+  if (!made.isEmpty()) {
+    CString text;
+    text.Format(L"共生成 %d 处施工段", made.length());
+    AfxMessageBox(text, MB_ICONINFORMATION);
+  } else {
+    AfxMessageBox(L"不符合生成施工段条件", MB_ICONINFORMATION);
+  }
+}
 void CCmdsTarvel::Cmd_ShowSGDOrder() { ReportNotAvailable(L"Cmd_ShowSGDOrder"); }
 void CCmdsTarvel::Cmd_AssignSGDZone() { ReportNotAvailable(L"Cmd_AssignSGDZone"); }
-void CCmdsTarvel::Cmd_SetSGDCategory() { ReportNotAvailable(L"Cmd_SetSGDCategory"); }
+void CCmdsTarvel::Cmd_SetSGDCategory() {
+  CResourceHandleGuard resources;
+  CDlgConfigSGD_LB dialog;
+  if (dialog.DoModal() == IDOK) AfxMessageBox(L"设置成功", MB_OK);
+}
 int CCmdsTarvel::IsMultiStoreyFloor() {
   CAccessProject_FloorTable floors;
   CUIntArray floorIds;

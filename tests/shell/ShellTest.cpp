@@ -54,10 +54,10 @@ const CommandCase kCommands[] = {
     {L"CMD_LX_DRAWPD", L"Cmd_DrawPD"},
     {L"CMD_LX_DRAWSTEP", L"Cmd_DrawStep"},
     {L"KW_LX_DRAWTY_FREE", L"Cmd_DrawLineComFree(0)"},
-    {L"CMD_LX_DRAWBA", L"Cmd_DrawBuildAreaAuto"},
+    {L"CMD_LX_DRAWBA", L"Dialog 204 \"外扩\" opened"},
     {L"CMD_LX_DRAWBAF", L"Cmd_DrawBuildAreaFree"},
     {L"CMD_LX_DRAWBARECT", L"Cmd_DrawBuildAreaRect"},
-    {L"KW_LX_JZMJ_GENBYBG", L"Cmd_BuildAreaByElevation"},
+    {L"KW_LX_JZMJ_GENBYBG", L"Dialog 216 \"建筑面积生成\" opened"},
     {L"CMD_OC_DRAWPOINTCOM", L"Cmd_DrawDotCom"},
     {L"CMD_OC_DRAWLINECOM", L"Cmd_DrawLineComFree(0)"},
     {L"CMD_OC_DRAWAREACOM", L"Cmd_DrawAreaComFree"},
@@ -65,7 +65,7 @@ const CommandCase kCommands[] = {
     {L"CMD_OC_DRAWCUBECOM", L"Cmd_DrawDotCom"},
     {L"KW_OC_DRAWTORUS", L"Cmd_DrawAreaComRing"},
     {L"KW_OC_DRAWELLIPSE", L"Cmd_DrawAreaComEllipseRing"},
-    {L"CMD_LX_CALBA", L"Cmd_CalBuildArea"},
+    {L"CMD_LX_CALBA", L"Dialog 202 \"本层建筑面积\" opened"},
     {L"CMD_LX_SETOCAC", L"Cmd_SetOCAreaCoef"},
     {L"CMD_LX_TEST", L""},
     {L"KW_LX_DRAWWQJD_FREE", L"Cmd_DrawLineComFree(0)"},
@@ -100,10 +100,10 @@ const CommandCase kCommands[] = {
     {L"KW_LX_PD_DRAWFREE", L"Cmd_DrawLineComFree(0)"},
     {L"KW_LX_SGD_DRAW_FREE", L"Cmd_DrawSGDFree"},
     {L"KW_LX_SGD_DRAW_RECT", L"请输入第一点:"},
-    {L"KW_LX_SGD_DRAW_ASHJD", L"Cmd_AutoBuildSGD"},
+    {L"KW_LX_SGD_DRAW_ASHJD", L"Progress opened: 正在进行施工段生成,请稍候!"},
     {L"KW_LX_SGD_SGSX", L"Cmd_ShowSGDOrder"},
     {L"KW_LX_SGD_ZDFQ", L"Cmd_AssignSGDZone"},
-    {L"KW_LX_SGD_LBSZ", L"Cmd_SetSGDCategory"},
+    {L"KW_LX_SGD_LBSZ", L"Dialog 213 \"施工段类别\" opened"},
 };
 
 // Commands whose callback runs without a current component.
@@ -331,7 +331,10 @@ TEST_F(ModuleShell, GuardedCommandsEndSilentlyWithoutACurrentComponent) {
     tarvel::transcript().clear();
     tarvel::runCommand(c.name);
     bool unguarded = std::find(kUnguarded.begin(), kUnguarded.end(), c.name) != kUnguarded.end();
-    bool saidSomething = tarvel::transcript().count(L"CCmdsTarvel::") > 0 || tarvel::transcript().count(L"test1") > 0;
+    // A command's body was reached when it showed what it shows first.
+    std::wstring first = *c.reaches ? std::wstring(c.reaches) : std::wstring(L"test1");
+    if (first.rfind(L"Cmd_", 0) == 0) first = L"CCmdsTarvel::" + first;
+    bool saidSomething = tarvel::transcript().count(first) > 0;
     EXPECT_EQ(saidSomething, unguarded) << tarvel::toUtf8(c.name) << ": " << tarvel::toUtf8(tarvel::transcript().text());
   }
 }
