@@ -189,7 +189,10 @@ HTREEITEM CDlgGjSGDSet::EnsureParentInTarget(CTreeCtrl& from, CTreeCtrl& to, HTR
   HTREEITEM targetParent = FindInTree(to, DataOf(from, parent));
   if (!targetParent) targetParent = EnsureParentInTarget(from, to, parent);
   if (!targetParent) return nullptr;
-  return CopyNode(from, item, to, targetParent);
+  HTREEITEM copy = CopyNode(from, item, to, targetParent);
+  // A parent made childless takes its source's open state once it has a child.
+  if (from.GetItemState(parent, TVIS_EXPANDED) & TVIS_EXPANDED) to.Expand(targetParent, TVE_EXPAND);
+  return copy;
 }
 
 HTREEITEM CDlgGjSGDSet::CopyNode(CTreeCtrl& from, HTREEITEM item, CTreeCtrl& to, HTREEITEM targetParent) {
