@@ -7,11 +7,13 @@
 // offsets that must trim their result run on castellated outlines: a long
 // rectangle whose top has slots as wide as the merlons between them.
 #include <benchmark/benchmark.h>
+#include <geos_c.h>
 
 #include <algorithm>
 #include <cmath>
 #include <memory>
 
+#include "SideBySide.h"
 #include "arx/db/AcDbRegion.h"
 #include "geometry/KwPoly.h"
 
@@ -110,19 +112,39 @@ void offset(benchmark::State& state, double moved, bool arcs) {
 
 // Castellations moved by three quarters of a slot (at most a fifth of the
 // height): outward the slots close, inward the merlons vanish, so the result
-// is trimmed.
+// is trimmed. Beside it GEOS buffers the same outline by the same distance
+// with mitred corners (see SideBySide.h for the ratio).
 void trimmedOffset(benchmark::State& state, double sense) {
   const int n = static_cast<int>(state.range(0));
   double slot = 0;
   AcDbPolyline outline = castellated(n, slot);
-  for (auto _ : state) {
-    AcDbPolyline out;
-    if (KwPoly::MoveSimplePoly_Spec(outline, sense * std::min(0.75 * slot, 4000.0), out) != 1) {
-      state.SkipWithError("offset failed");
-      return;
-    }
-    benchmark::DoNotOptimize(out.numVerts());
+  const double d = sense * std::min(0.75 * slot, 4000.0);
+  GEOSContextHandle_t h = GEOS_init_r();
+  GEOSCoordSequence* seq = GEOSCoordSeq_create_r(h, outline.numVerts() + 1, 2);
+  for (unsigned i = 0; i <= outline.numVerts(); ++i) {
+    AcGePoint2d p;
+    outline.getPointAt(i % outline.numVerts(), p);
+    GEOSCoordSeq_setXY_r(h, seq, i, p.x, p.y);
   }
+  GEOSGeometry* bare = GEOSGeom_createPolygon_r(h, GEOSGeom_createLinearRing_r(h, seq), nullptr, 0);
+  bool failed = false;
+  double ours = 0, reference = 0;
+  benchside::sideBySide(
+      state,
+      [&] {
+        AcDbPolyline out;
+        failed = failed || KwPoly::MoveSimplePoly_Spec(outline, d, out) != 1;
+        out.getArea(ours);
+      },
+      [&] {
+        GEOSGeometry* b = GEOSBufferWithStyle_r(h, bare, d, 8, GEOSBUF_CAP_FLAT, GEOSBUF_JOIN_MITRE, 10.0);
+        GEOSArea_r(h, b, &reference);
+        GEOSGeom_destroy_r(h, b);
+      });
+  GEOSGeom_destroy_r(h, bare);
+  GEOS_finish_r(h);
+  if (failed) state.SkipWithError("offset failed");
+  if (std::fabs(ours - reference) > 1e-6 * reference) state.SkipWithError("the areas differ");
   state.SetComplexityN(n);
 }
 

@@ -52,17 +52,42 @@ constexpr double kBoxSlack = 1e-3;
 
 // --- Area and point components ------------------------------------------------------
 
-// One entity as the area test sees it, read once.
+// One entity as the area test sees it: its outline read once, the rest made
+// when a pair first needs it.
 struct AreaShape {
   AcDbObjectId id;
   bool valid = false;
   AcDbPolyline boundary;  // as the first of a pair
-  AcDbPolyline shrunk;    // as the second: 10 inward, or the boundary itself
-  CGeArea boundaryArea, shrunkArea;
-  AcDbExtents boundaryExt, shrunkExt;
+  AcDbExtents boundaryExt;
+  const CGeArea& BoundaryArea() {
+    if (!boundaryArea) boundaryArea.emplace(boundary);
+    return *boundaryArea;
+  }
+  // As the second: 10 inward; a boundary too narrow for that is tested as it is.
+  const AcDbPolyline& Shrunk() {
+    if (!shrunk) {
+      shrunk.emplace();
+      if (!CKWGeoOpr::MoveSimplePoly_Spec(boundary, -kShrink, *shrunk)) *shrunk = boundary;
+      if (!tarvel_logic::OutlineExtents(*shrunk, shrunkExt)) shrunkExt = boundaryExt;
+    }
+    return *shrunk;
+  }
+  const AcDbExtents& ShrunkExt() {
+    Shrunk();
+    return shrunkExt;
+  }
+  const CGeArea& ShrunkArea() {
+    if (!shrunkArea) shrunkArea.emplace(Shrunk());
+    return *shrunkArea;
+  }
   // The cover exception, read when first needed.
   std::optional<bool> closedLine;
   std::optional<CGeArea> inner;
+
+ private:
+  std::optional<CGeArea> boundaryArea, shrunkArea;
+  std::optional<AcDbPolyline> shrunk;
+  AcDbExtents shrunkExt;
 };
 
 bool ReadAreaShape(CGjOp* op, const AcDbObjectId& id, AreaShape& shape) {
@@ -72,12 +97,7 @@ bool ReadAreaShape(CGjOp* op, const AcDbObjectId& id, AreaShape& shape) {
   if (!op->GetBoundary(id, points, bulges) || points.length() < 3) return false;
   if (!KwPoly::ResetPlPtAndBugle(shape.boundary, points, bulges)) return false;
   shape.boundary.setClosed(true);
-  // A boundary too narrow to be taken 10 inward is tested as it is.
-  if (!CKWGeoOpr::MoveSimplePoly_Spec(shape.boundary, -kShrink, shape.shrunk)) shape.shrunk = shape.boundary;
-  if (!shape.boundaryArea.ResignFrom(shape.boundary) || !shape.shrunkArea.ResignFrom(shape.shrunk)) return false;
-  if (!tarvel_logic::OutlineExtents(shape.boundary, shape.boundaryExt) ||
-      !tarvel_logic::OutlineExtents(shape.shrunk, shape.shrunkExt))
-    return false;
+  if (!tarvel_logic::OutlineExtents(shape.boundary, shape.boundaryExt)) return false;
   shape.valid = true;
   return true;
 }
@@ -160,8 +180,6 @@ void AddReport(std::vector<VxPubFun::ErrorInfo>& report, const AcDbObjectId& a, 
   report.emplace_back(CString(kOverlapText), pair);
 }
 
-}  // namespace
-
 // The pair tests on shapes read once, shared by the single-pair members and
 // the report.
 class CCheckRepeatGJPairs {
@@ -170,15 +188,15 @@ class CCheckRepeatGJPairs {
 
   int AreaPair(AreaShape& first, AreaShape& second) {
     if (!first.valid || !second.valid) return 0;
-    const CGeArea& p = first.boundaryArea;
-    const CGeArea& q = second.shrunkArea;
-    if (tarvel_logic::ExtentsHold(first.boundaryExt, second.shrunkExt, kBoxSlack) && p.IsCover(q, kCoverTol) == 1)
-      return CoverRepeat(first, q);
-    if (tarvel_logic::ExtentsHold(second.shrunkExt, first.boundaryExt, kBoxSlack) && q.IsCover(p, kCoverTol) == 1)
-      return CoverRepeat(second, p);
-    if (!tarvel_logic::ExtentsMeet(first.boundaryExt, second.shrunkExt, kReach)) return 0;
+    const AcDbExtents& pExt = first.boundaryExt;
+    const AcDbExtents& qExt = second.ShrunkExt();
+    if (!tarvel_logic::ExtentsMeet(pExt, qExt, kReach)) return 0;
+    if (tarvel_logic::ExtentsHold(pExt, qExt, kBoxSlack) && first.BoundaryArea().IsCover(second.ShrunkArea(), kCoverTol) == 1)
+      return CoverRepeat(first, second.ShrunkArea());
+    if (tarvel_logic::ExtentsHold(qExt, pExt, kBoxSlack) && second.ShrunkArea().IsCover(first.BoundaryArea(), kCoverTol) == 1)
+      return CoverRepeat(second, first.BoundaryArea());
     AcGePoint3dArray points;
-    if (second.shrunk.intersectWith(&first.boundary, AcDb::kOnBothOperands, points) != Acad::eOk) return 0;
+    if (second.Shrunk().intersectWith(&first.boundary, AcDb::kOnBothOperands, points) != Acad::eOk) return 0;
     return points.isEmpty() ? 0 : 1;
   }
 
@@ -220,6 +238,8 @@ class CCheckRepeatGJPairs {
   CCheckRepeatGJ& owner_;
   CGjOp* op_;
 };
+
+}  // namespace
 
 CCheckRepeatGJ::CCheckRepeatGJ() {
   for (const auto& [type, lineShaped] : kTypes) m_opTypes.SetAt(type, lineShaped);

@@ -165,7 +165,7 @@ std::unique_ptr<AcDbRegion> UniteWells(std::vector<const Cutter*>& wells, size_t
 }
 
 // Takes the wells off the region one after another, each on its own: a well
-// that cannot be subtracted (another plane, a failed overlay) is passed over.
+// that cannot be subtracted (a failed overlay) is passed over.
 void SubtractEach(AcDbRegion& region, const std::vector<const Cutter*>& wells) {
   for (const Cutter* c : wells) {
     std::unique_ptr<AcRxObject> copy(c->region->clone());
@@ -173,9 +173,10 @@ void SubtractEach(AcDbRegion& region, const std::vector<const Cutter*>& wells) {
   }
 }
 
-// Takes every light well off the region: the wells it touches are united and
-// subtracted at once. When that cannot be done (wells in another plane, an
-// overlay that fails), each well is subtracted on its own as far as it can be.
+// Takes every light well off the region: the wells whose extents touch the
+// region's (which keeps out wells at another elevation) are united and
+// subtracted at once. When an overlay of that fails, each well is subtracted
+// on its own as far as it can be.
 void SubtractWells(AcDbRegion& region, const WellIndex& index) {
   AcDbExtents box;
   if (region.getGeomExtents(box) != Acad::eOk) return;  // an empty region stays empty

@@ -30,6 +30,7 @@
 #include "project/ComsService.h"
 
 class CGjOp;
+class CKwAcSS;
 
 class CCompLogicTarvel {
  public:
@@ -286,6 +287,87 @@ class CCompLogicTarvel {
   //   and their left normals are neither equal nor opposite (so exactly
   //   parallel borders side by side never overlap through their ends).
   int IsBorderOverlap(const CGeBorder& a, const CGeBorder& b, double dist);
+
+  // --- Line components and aprons ---------------------------------------------
+  //
+  // Line components on a curve: a copy of the curve without widths becomes the
+  // centre line of a new component of the current component (the curve itself
+  // is only read). Widths come from the component's section diagram, except
+  // railings and user line components (left width 25 of a width 50). 5100;
+  // -5001 with no current component, a curve that is not a polyline, or a new
+  // entity that does not reopen (then it is erased again); the creation's code
+  // when CreateComEnt refuses. Drains log their failed opens.
+  int Comp_DrawPSG(const AcDbObjectId& curveId);
+  int Comp_DrawTY(const AcDbObjectId& curveId);
+  int Comp_DrawOuterWallNode(const AcDbObjectId& curveId);
+  int Comp_DrawLineCom(const AcDbObjectId& curveId);
+  // Railings, parapet boards and copings then go through their duplicate
+  // check (CheckRailingRepeat, CheckRailingBoardRepeat, CheckYaDingRepeat);
+  // the new id is appended to `newIds` whatever the check did (an id the
+  // check erased stays listed).
+  int Comp_DrawRailing(const AcDbObjectId& curveId, AcDbObjectIdArray& newIds);
+  int Comp_DrawRailingBoard(const AcDbObjectId& curveId, AcDbObjectIdArray& newIds);
+  int Comp_DrawYaDing(const AcDbObjectId& curveId);
+  // Each id of the list handed to the single-curve member in order; 5100
+  // whatever the single results were. Comp_PassIdList builds nothing.
+  int Comp_DrawPSGList(const AcDbObjectIdArray& curveIds);
+  int Comp_DrawSSList(const AcDbObjectIdArray& curveIds);
+  int Comp_DrawTYList(const AcDbObjectIdArray& curveIds);
+  int Comp_DrawOuterWallNodeList(const AcDbObjectIdArray& curveIds);
+  int Comp_PassIdList(const AcDbObjectIdArray& curveIds);
+
+  // Aprons (CKwAcSS): width from the component's attribute "Width", left
+  // width 0, so the strip lies right of its centre line. A centre line longer
+  // than 2 x 10000 gets break marks every 10000 along it (a mark on a vertex
+  // moves on by 1000 until it is off the vertices or reaches the next
+  // multiple; a mark pushed past the end is dropped) and is made as the
+  // pieces between the marks; a closed one joins its last and first piece
+  // round its start, and a closed one with fewer than two cuts stays whole.
+  //
+  // Comp_DrawSS: one apron on a curve, broken at its marks (auto-build flag
+  // 0). The creation's code, or -5001.
+  int Comp_DrawSS(const AcDbObjectId& curveId);
+  // Aprons round the building (auto-build flag 1) on every closed area of the
+  // outer-wall outline that no auto-built apron meets yet, so a second run
+  // makes nothing new. The new ids (pieces, or the whole apron) are appended
+  // to `newIds`. No outline: the box "请先形成外墙外边线!" and -5001, nothing
+  // changed. The outline curves are erased on every path. A refused creation
+  // ends the run with its code; aprons of earlier areas stay.
+  int Comp_GenSSAuto(AcDbObjectIdArray& newIds);
+  // One apron on a copy (without widths) of the outline, with the name,
+  // widths and auto-build flag given: 5100 with `newId`; the creation's code;
+  // -5001 when it does not reopen to be named (it is erased again).
+  int CreateNewSS(AcDbObjectId& newId, const AcDbPolyline& outline, int comId, const CString& name, double width,
+                  double leftWidth, int autoBuild);
+  // The apron (held open by the caller) cut at the marks into new aprons of
+  // its component, name and width with the flag given; their ids are
+  // appended to `pieces`. A split that a mark cannot make is passed over and
+  // the next piece runs on from the previous cut; a piece without length
+  // makes no apron. 1 when pieces were made; 0 with nothing made (no apron, no
+  // marks, a closed apron with fewer than two cuts, or a piece the drawing
+  // refused: then none stays). The apron itself is not changed.
+  int BreakSSAtPoints(const CKwAcSS* ss, const AcGePoint3dArray& marks, AcDbObjectIdArray& pieces, int autoBuild);
+  // Splits the polyline at a point on it into `head` (start to the point) and
+  // `tail` (the point to the end; a closed polyline's tail returns to its
+  // start), open, without widths, arcs cut on their own circles. A point
+  // within 1e-4 (in parameter) of a vertex splits at the vertex. 1; 0 with
+  // nothing written when the point is off the polyline or within 1e-4 of its
+  // start.
+  static int SplitPolyAtPoint(const AcDbPolyline& poly, const AcGePoint3d& pt, AcDbPolyline& head,
+                              AcDbPolyline& tail);
+  // Sorts the points by their parameter on the polyline (equal ones keep
+  // their order; points off it go last). 1, or 0 without a polyline.
+  static int SortPointsAlongPoly(const AcDbPolyline* poly, AcGePoint3dArray& pts);
+  // The apron cut where its centre line comes nearest to `pt`: an open apron
+  // into two aprons, a closed one into one apron opened there (its start
+  // repeated at its end; a second break cuts that one in two). The new
+  // aprons keep its component, name, widths and auto-build flag; their ids are
+  // appended to `newIds` and the apron is erased. 5100; -5001 with nothing
+  // changed for an id that is not an apron, or a point at an end of an open
+  // apron (nothing to cut).
+  int Comp_BreakSSAtPoint(const AcDbObjectId& ssId, const AcGePoint3d& pt, AcDbObjectIdArray& newIds);
+  // The break marks of an apron's centre line (see above); `marks` replaced.
+  static void GetSSBreakMarks(const AcDbPolyline& cent, AcGePoint3dArray& marks);
 };
 
 void DeleteCompLogicTarvel();

@@ -1,6 +1,7 @@
 #pragma once
-// The module's property transport: answers the property set and the parameter
-// object of the module's entities for the framework's property tree.
+// The module's property transport, registered with the framework for the
+// module's component types. It answers nothing of its own yet: the property
+// sets and parameter objects of the module's entities are not built.
 #include "kernel/transport/DataTransport.h"
 
 class CTransportMTarvelProp : public CTransportProp {

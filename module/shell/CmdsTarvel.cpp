@@ -5,10 +5,18 @@
 #include "arx/acadstd.h"
 #include "arx/acutads.h"
 #include "arx/db/AcDbDatabase.h"
+#include "arx/db/AcDbPolyline.h"
+#include "base/arxbase/HideKWOsnap.h"
 #include "base/arxbase/KwFunCad.h"
+#include "base/arxbase/KwFunEnt.h"
+#include "base/arxbase/KwFunGeo.h"
 #include "base/ui/ProgressDlg.h"
-#include "common/ResourceHandleGuard.h"
+#include "common/EraseEntList.h"
 #include "common/ModuleSingleton.h"
+#include "common/ResourceHandleGuard.h"
+#include "common/TKwAcDbOpenAcTion.h"
+#include "geometry/KwCommon.h"
+#include "geometry/KwPoly.h"
 #include "interaction/CADInterCmnTarvel.h"
 #include "kernel/check/CorrectByAxis.h"
 #include "logic/CompLogicTarvel.h"
@@ -17,13 +25,18 @@
 #include "operations/TarvelSGD.h"
 #include "project/AccessProject.h"
 #include "project/FloorCC.h"
+#include "project/ProjectVar.h"
 #include "project/VxComponentManager.h"
 #include "ui/DlgConfigSGD_LB.h"
+#include "ui/DlgGjSGDSet.h"
 #include "ui/DlgJZMJBG.h"
 #include "ui/Dialog_BuildArea.h"
 #include "ui/Dlg_WKSet.h"
 
 namespace {
+// A last straight run shorter than this makes no piece.
+constexpr double kMinLastRun = 100.0;
+
 // Bodies that are not built yet say so on the command line, naming the
 // operation, so a user (and a test) sees which body the command reached.
 void ReportNotAvailable(const wchar_t* operation) {
@@ -55,14 +68,104 @@ void CCmdsTarvel::Cmd_DrawStep() { ReportNotAvailable(L"Cmd_DrawStep"); }
 void CCmdsTarvel::Cmd_DrawOuterCom() { ReportNotAvailable(L"Cmd_DrawOuterCom"); }
 void CCmdsTarvel::Cmd_DrawOuterComFree() { ReportNotAvailable(L"Cmd_DrawOuterComFree"); }
 void CCmdsTarvel::Cmd_DrawWellAuto() { ReportNotAvailable(L"Cmd_DrawWellAuto"); }
-void CCmdsTarvel::Cmd_AutoBuildSS() { ReportNotAvailable(L"Cmd_AutoBuildSS"); }
+void CCmdsTarvel::Cmd_AutoBuildSS() {
+  AcDbObjectIdArray newIds;
+  CCompLogicTarvel::Instance()->Comp_GenSSAuto(newIds);
+}
 void CCmdsTarvel::Cmd_DrawRailingBoardByAxis() { ReportNotAvailable(L"Cmd_DrawRailingBoardByAxis"); }
 void CCmdsTarvel::Cmd_DrawRailingBoardByLine() { ReportNotAvailable(L"Cmd_DrawRailingBoardByLine"); }
 void CCmdsTarvel::Cmd_DrawRailingByLine() { ReportNotAvailable(L"Cmd_DrawRailingByLine"); }
-void CCmdsTarvel::Cmd_DrawOuterWallNodeByLine() { ReportNotAvailable(L"Cmd_DrawOuterWallNodeByLine"); }
+void CCmdsTarvel::Cmd_DrawOuterWallNodeByLine() {
+  CHideKWOsnap hideOsnap;
+  AcDbObjectIdArray polylines, temporaries, pieces;
+  CEraseEntList eraseTemporaries(temporaries);
+  if (CCADInterCmnTarvel::Instance()->PickCurves3(polylines, temporaries) != RTNORM) return;
+  CEraseEntList erasePieces(pieces);
+  SplitPolysAtArcs(polylines, pieces);
+  CCompLogicTarvel::Instance()->Comp_DrawOuterWallNodeList(pieces);
+}
+
+// The apron picked, then the point to break it at (its centre line's nearest
+// point): two aprons, or a closed one opened there.
 int CCmdsTarvel::Cmd_BreakSS() {
-  ReportNotAvailable(L"Cmd_BreakSS");
-  return RTERROR;
+  AcDbObjectId ssId;
+  int status = CCADInterCmnTarvel::Instance()->PickSS(ssId);
+  if (status != RTNORM) return status;
+  AcGePoint3d pt;
+  if (KwFun::cad::KwAcedGetPoint(pt, L"\n请选择打断点:") != RTNORM) return status;
+  AcDbObjectIdArray newIds;
+  CCompLogicTarvel::Instance()->Comp_BreakSSAtPoint(ssId, pt, newIds);
+  return status;
+}
+
+int CCmdsTarvel::SplitPolyAtArcs(const AcDbObjectId& id, AcDbObjectIdArray& pieces) {
+  AcDbObjectIdArray ids;
+  ids.append(id);
+  return SplitPolysAtArcs(ids, pieces);
+}
+
+int CCmdsTarvel::SplitPolysAtArcs(const AcDbObjectIdArray& ids, AcDbObjectIdArray& pieces) {
+  for (int p = 0; p < ids.length(); ++p) {
+    TKwAcDbOpenAcTion<AcDbPolyline> guard;
+    AcDbPolyline* poly = nullptr;
+    if (guard.Open(poly, ids[p], AcDb::kForRead, false, L"CmdsTarvel", __LINE__) != 0) continue;
+    AcGePoint3dArray runPts;
+    AcGeDoubleArray runBulges;
+    // A new polyline of the run (the last vertex's bulge leads nowhere).
+    auto makeRun = [&]() {
+      AcGeDoubleArray bulges = runBulges;
+      bulges.last() = 0.0;
+      AcDbObjectId piece = KwPoly::CreatePoly(runPts, bulges, 0);
+      runPts.setLogicalLength(0);
+      runBulges.setLogicalLength(0);
+      return piece;
+    };
+    const int n = static_cast<int>(poly->numVerts());
+    const bool closed = poly->closed();
+    for (int j = 0; j < n; ++j) {
+      AcGePoint3d pt;
+      double bulge = 0.0;
+      poly->getPointAt(static_cast<unsigned int>(j), pt);
+      poly->getBulgeAt(static_cast<unsigned int>(j), bulge);
+      runPts.append(pt);
+      runBulges.append(bulge);
+      if (kwcommon::CompareDbl(bulge, 1e-7) == 0) continue;
+      // The segment from j is an arc: the run ends here and the arc is a piece.
+      if (runPts.length() >= 2) {
+        AcDbObjectId piece = makeRun();
+        if (!piece.isNull()) pieces.append(piece);
+      }
+      runPts.setLogicalLength(0);
+      runBulges.setLogicalLength(0);
+      // A closed polyline's closing arc is a piece of its own as well.
+      int next = j + 1 < n ? j + 1 : (closed ? 0 : -1);
+      if (next < 0 || next == j) continue;
+      AcGePoint3d nextPt;
+      poly->getPointAt(static_cast<unsigned int>(next), nextPt);
+      runPts.append(pt);
+      runBulges.append(bulge);
+      runPts.append(nextPt);
+      runBulges.append(0.0);
+      AcDbObjectId arc = makeRun();
+      if (!arc.isNull()) pieces.append(arc);
+    }
+    if (closed && n > 0 && !runPts.isEmpty()) {
+      AcGePoint3d first;
+      double bulge = 0.0;
+      poly->getPointAt(0, first);
+      poly->getBulgeAt(0, bulge);
+      runPts.append(first);
+      runBulges.append(bulge);
+    }
+    if (runPts.length() >= 2) {
+      AcDbObjectId piece = makeRun();
+      if (KwFun::geo::GetLenth(piece) < kMinLastRun)
+        KwFun::ent::Erase(piece, true);
+      else
+        pieces.append(piece);
+    }
+  }
+  return 1;
 }
 
 void CCmdsTarvel::Cmd_DrawPit(int shape) {
@@ -80,7 +183,14 @@ void CCmdsTarvel::Cmd_DrawBuildAreaAuto() {
   CCompLogicTarvel::Instance()->Comp_DrawBuildAreaOfCurCom(dialog.m_nWithInsulation, dialog.m_dOutward, made);
 }
 void CCmdsTarvel::Cmd_DrawBuildAreaFree() { ReportNotAvailable(L"Cmd_DrawBuildAreaFree"); }
-void CCmdsTarvel::Cmd_DrawBuildAreaRect() { ReportNotAvailable(L"Cmd_DrawBuildAreaRect"); }
+// Building areas on rectangles until the corner input ends.
+void CCmdsTarvel::Cmd_DrawBuildAreaRect() {
+  AcGePoint3dArray corners;
+  while (CCADInterCmnTarvel::Instance()->GetRectCorners(corners) == RTNORM) {
+    AcDbObjectId made;
+    CCompLogicTarvel::Instance()->Comp_DrawBuildAreaRect(corners, made);
+  }
+}
 // Building areas from the slabs at the height the dialog asks for.
 void CCmdsTarvel::Cmd_BuildAreaByElevation() {
   CResourceHandleGuard resources;
@@ -100,7 +210,13 @@ void CCmdsTarvel::Cmd_CalBuildArea() {
   dialog.SetAreas(gross, mainBody, projecting);
   dialog.DoModal();
 }
-void CCmdsTarvel::Cmd_SetOCAreaCoef() { ReportNotAvailable(L"Cmd_SetOCAreaCoef"); }
+// The area coefficient of picked projecting components.
+void CCmdsTarvel::Cmd_SetOCAreaCoef() {
+  AcDbObjectIdArray picked;
+  double coef = 0.0;
+  if (CCADInterCmnTarvel::Instance()->PickOuterComsAndCoef(picked, coef) != RTNORM) return;
+  CCompLogicTarvel::Instance()->Comp_SetOCAreaCoef(picked, coef);
+}
 
 // Asks for three points and uses none of them.
 void CCmdsTarvel::Cmd_Test() {
@@ -153,11 +269,45 @@ void CCmdsTarvel::Cmd_AutoBuildSGD() {
   }
 }
 void CCmdsTarvel::Cmd_ShowSGDOrder() { ReportNotAvailable(L"Cmd_ShowSGDOrder"); }
-void CCmdsTarvel::Cmd_AssignSGDZone() { ReportNotAvailable(L"Cmd_AssignSGDZone"); }
+// Picked components assigned to one segment: in run mode 0 the user chooses
+// their calculation items in a dialog, otherwise whole types are assigned by
+// their category rules.
+void CCmdsTarvel::Cmd_AssignSGDZone() {
+  AcDbObjectIdArray picked;
+  AcDbObjectId segment;
+  if (CCADInterCmnTarvel::Instance()->PickComsAndSGD(picked, segment) != RTNORM) return;
+  CCompLogicTarvel* logic = CCompLogicTarvel::Instance();
+  if (CProjectVar::Instance()->GetRunMode() != 0) {
+    logic->Comp_AssignComsToSGD(picked, segment);
+    return;
+  }
+  SGDInfoMap choice;
+  {
+    CResourceHandleGuard resources;
+    CDlgGjSGDSet dialog;
+    dialog.SetSelection(picked);
+    dialog.SetZone(segment);
+    if (dialog.DoModal() != IDOK) return;
+    dialog.GetResult(choice);
+  }
+  // The arrays are freed also when the assignment throws.
+  struct FreeChoice {
+    SGDInfoMap& map;
+    ~FreeChoice() {
+      for (auto& [type, items] : map) delete items;
+      map.clear();
+    }
+  } freeChoice{choice};
+  logic->Comp_AssignComsToSGDByChoice(picked, segment, choice);
+}
 void CCmdsTarvel::Cmd_SetSGDCategory() {
-  CResourceHandleGuard resources;
-  CDlgConfigSGD_LB dialog;
-  if (dialog.DoModal() == IDOK) AfxMessageBox(L"设置成功", MB_OK);
+  INT_PTR answer = IDCANCEL;
+  {
+    CResourceHandleGuard resources;
+    CDlgConfigSGD_LB dlg;
+    answer = dlg.DoModal();
+  }
+  if (answer == IDOK) AfxMessageBox(L"设置成功", MB_OK);
 }
 int CCmdsTarvel::IsMultiStoreyFloor() {
   CAccessProject_FloorTable floors;

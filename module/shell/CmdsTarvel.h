@@ -2,6 +2,8 @@
 // The command layer: one member per command body. The command callbacks get the
 // singleton and call one of these; each body asks the user through the
 // interaction layer and builds components through the component logic.
+#include "arx/db/AcDbObjectId.h"
+
 class CCmdsTarvel {
  public:
   CCmdsTarvel() = default;
@@ -31,6 +33,15 @@ class CCmdsTarvel {
   void Cmd_DrawRailingByLine();
   void Cmd_DrawOuterWallNodeByLine();
   int Cmd_BreakSS();
+
+  // Splits each polyline of `ids` at its arc segments into new polylines
+  // (each arc alone, the straight runs between them; a closed polyline's
+  // closing segment ends its last run, or is a piece of its own when it is an
+  // arc); a last straight run shorter than 100.0 is dropped. The input
+  // polylines are not changed; ids that are not polylines are passed over.
+  // The pieces are appended to `pieces`, the caller's to erase. 1.
+  int SplitPolysAtArcs(const AcDbObjectIdArray& ids, AcDbObjectIdArray& pieces);
+  int SplitPolyAtArcs(const AcDbObjectId& id, AcDbObjectIdArray& pieces);
 
   // Pits.
   void Cmd_DrawPit(int shape);

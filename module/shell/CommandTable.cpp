@@ -1,6 +1,7 @@
 #include "shell/CommandTable.h"
 
 #include <exception>
+#include <string>
 
 #include "base/arxbase/GUtilDb.h"
 #include "base/cls/KwTryCatch.h"
@@ -11,15 +12,22 @@ bool HasCurComponent() { return CVxComponentManager::Instance()->GetCurComID() !
 
 namespace {
 
+std::wstring& LastOperation() {
+  static std::wstring last;
+  return last;
+}
+
 // The shape of every callback: everything inside one guard; a guarded command
 // without a current component ends silently; whatever the work throws goes to
 // the crash guard with the drawing's save routine as the rescue action. The
 // handler itself is empty, and nothing escapes to the host.
-void RunCommand(bool guarded, void (*work)(CCmdsTarvel&)) {
+void RunCommand(bool guarded, const wchar_t* operation, void (*work)(CCmdsTarvel&)) {
   try {
+    LastOperation().clear();
     CKWTryCatch::Instance();
     CCmdsTarvel* cmds = CCmdsTarvel::Instance();
     if (guarded && !HasCurComponent()) return;
+    LastOperation() = operation;
     work(*cmds);
   } catch (...) {
     try {
@@ -31,10 +39,12 @@ void RunCommand(bool guarded, void (*work)(CCmdsTarvel&)) {
 
 }  // namespace
 
+const wchar_t* TarvelLastOperation() { return LastOperation().c_str(); }
+
 // One line per callback: its name, whether it is guarded, and the body it runs.
-#define TARVEL_CALLBACK(NAME, GUARDED, CALL)            \
-  void NAME() {                                         \
-    RunCommand(GUARDED, [](CCmdsTarvel& c) { c.CALL; }); \
+#define TARVEL_CALLBACK(NAME, GUARDED, CALL)                        \
+  void NAME() {                                                     \
+    RunCommand(GUARDED, L"" #CALL, [](CCmdsTarvel& c) { c.CALL; }); \
   }
 
 TARVEL_CALLBACK(OnDrawLineComFree, true, Cmd_DrawLineComFree(0))

@@ -19,6 +19,13 @@ const TarvelCommand* TarvelCommands(size_t& count);
 // True when the project database reports a current component.
 bool HasCurComponent();
 
+// The command-layer call that the last command callback reached, as the
+// table writes it ("Cmd_DrawPit(2)", "Cmd_DrawDotCom()"), or an empty text
+// when that callback ended at its guard (or none has run). Exported by name
+// for diagnostics, so that what a command runs can be told apart from what
+// its body prints.
+extern "C" __attribute__((visibility("default"))) const wchar_t* TarvelLastOperation();
+
 // Every callback, registered or not.
 void OnDrawLineComFree();
 void OnDrawDotCom();

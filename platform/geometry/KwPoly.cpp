@@ -290,8 +290,9 @@ namespace {
 // (within tol) goes first, always the first such pair; only when none is left
 // does the first vertex that lies strictly between its straight neighbours go.
 // A removal changes only what its two neighbours see, so instead of scanning
-// again only they are looked at again, lowest position first: a min-heap of
-// positions per kind, each position in it at most once.
+// again only they are looked at again, lowest position first. Per kind, the
+// positions still to look at are those from a cursor on, which moves forward
+// once, and the neighbours of removals behind it, in a min-heap.
 class NeedlessVertices {
  public:
   struct V {
@@ -300,16 +301,12 @@ class NeedlessVertices {
   };
 
   NeedlessVertices(std::vector<V>& v, bool closed, double tol, int mode)
-      : v_(v), closed_(closed), tol_(tol), mode_(mode), n_(v.size()), alive_(v.size()), prev_(n_), next_(n_),
-        gone_(n_, 0), inDup_(n_, 1), inLine_(n_, 1) {
+      : v_(v), tol_(tol), mode_(mode), n_(v.size()), alive_(v.size()), prev_(n_), next_(n_), gone_(n_, 0),
+        dup_(n_), line_(n_) {
     for (size_t i = 0; i < n_; ++i) {
       prev_[i] = i == 0 ? (closed ? n_ - 1 : kNone) : i - 1;
       next_[i] = i + 1 == n_ ? (closed ? 0 : kNone) : i + 1;
     }
-    // An ascending sequence is already a min-heap.
-    dup_.resize(n_);
-    for (size_t i = 0; i < n_; ++i) dup_[i] = i;
-    line_ = dup_;
   }
 
   // Removes them, keeping at least `least` vertices; the number removed.
@@ -317,8 +314,8 @@ class NeedlessVertices {
     int removed = 0;
     while (alive_ > least) {
       size_t k = kNone;
-      if (mode_ & 1) k = Take(dup_, inDup_, [this](size_t i) { return OnNext(i); });
-      if (k == kNone && (mode_ & 2)) k = Take(line_, inLine_, [this](size_t i) { return Between(i); });
+      if (mode_ & 1) k = Take(dup_, [this](size_t i) { return OnNext(i); });
+      if (k == kNone && (mode_ & 2)) k = Take(line_, [this](size_t i) { return Between(i); });
       if (k == kNone) break;
       Erase(k);
       ++removed;
@@ -333,6 +330,31 @@ class NeedlessVertices {
 
  private:
   static constexpr size_t kNone = static_cast<size_t>(-1);
+
+  // The positions of one kind still to look at.
+  struct Pending {
+    explicit Pending(size_t n) : queued(n, 0) {}
+    size_t cursor = 0;         // every position from here on
+    std::vector<size_t> heap;  // and these, behind the cursor
+    std::vector<char> queued;  // in the heap
+    void push(size_t k) {
+      if (k == kNone || k >= cursor || queued[k]) return;
+      queued[k] = 1;
+      heap.push_back(k);
+      std::push_heap(heap.begin(), heap.end(), std::greater<size_t>());
+    }
+    // The lowest position, taken out; kNone when none is left.
+    size_t pop(size_t n) {
+      if (!heap.empty()) {  // behind the cursor, so lower than it
+        size_t k = heap.front();
+        std::pop_heap(heap.begin(), heap.end(), std::greater<size_t>());
+        heap.pop_back();
+        queued[k] = 0;
+        return k;
+      }
+      return cursor < n ? cursor++ : kNone;
+    }
+  };
 
   static bool Straight(double b) { return std::fabs(b) <= tarvel_planar::kStraightBulge; }
 
@@ -354,25 +376,14 @@ class NeedlessVertices {
     return off <= tol_ && along > 0.0 && along < 1.0;
   }
 
-  // The lowest position in the heap that passes the test (taken out), or
-  // kNone; the positions below it that fail leave the heap.
+  // The lowest pending position that passes the test, or kNone; the pending
+  // positions below it that fail are looked at no more (until a neighbour of
+  // theirs goes).
   template <class Test>
-  size_t Take(std::vector<size_t>& heap, std::vector<char>& in, Test test) {
-    while (!heap.empty()) {
-      size_t k = heap.front();
-      std::pop_heap(heap.begin(), heap.end(), std::greater<size_t>());
-      heap.pop_back();
-      in[k] = 0;
+  size_t Take(Pending& pending, Test test) {
+    for (size_t k = pending.pop(n_); k != kNone; k = pending.pop(n_))
       if (!gone_[k] && test(k)) return k;
-    }
     return kNone;
-  }
-
-  void Push(std::vector<size_t>& heap, std::vector<char>& in, size_t k) {
-    if (k == kNone || in[k]) return;
-    in[k] = 1;
-    heap.push_back(k);
-    std::push_heap(heap.begin(), heap.end(), std::greater<size_t>());
   }
 
   void Erase(size_t k) {
@@ -383,19 +394,18 @@ class NeedlessVertices {
     if (b != kNone) prev_[b] = a;
     // The neighbours now meet: a may lie on b, and either may now lie between
     // its new neighbours (or have become an end).
-    Push(dup_, inDup_, a);
-    Push(line_, inLine_, a);
-    Push(line_, inLine_, b);
+    dup_.push(a);
+    line_.push(a);
+    line_.push(b);
   }
 
   std::vector<V>& v_;
-  bool closed_;
   double tol_;
   int mode_;
   size_t n_, alive_;
   std::vector<size_t> prev_, next_;
-  std::vector<char> gone_, inDup_, inLine_;
-  std::vector<size_t> dup_, line_;
+  std::vector<char> gone_;
+  Pending dup_, line_;
 };
 
 }  // namespace

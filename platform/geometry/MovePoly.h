@@ -6,8 +6,9 @@
 // its first vertex) moved by dist. mode 1: a positive dist moves outward and
 // a negative one inward, whatever the direction of src; mode 0: a positive
 // dist moves to the left of the direction of travel. Every segment moves to
-// the same side, arcs stay concentric arcs, corners are mitred (a corner that
-// turns back by more than π − spikeAngle is cut square instead); where the
+// the same side, arcs stay concentric arcs, corners are mitred (an arc side
+// reaching the mitre along its own circle, see arx/planar/Offset.h; a corner
+// that turns back by more than π − spikeAngle is cut square instead); where the
 // moved outline would cross itself it is trimmed, as the set operations trim
 // it (see arx/planar/Offset.h). Vertices of src closer than pointTol are
 // merged first. `out` becomes a closed polyline without widths in src's

@@ -189,6 +189,30 @@ TEST_F(BuildingArea, ABowTieEnclosesBothLoops) {
   EXPECT_EQ(areas[0], tie);
 }
 
+// Without light wells gross and net measure the same: what each outline encloses.
+TEST_F(BuildingArea, WithoutWellsGrossEqualsNetOnEveryOutline) {
+  const struct {
+    const char* name;
+    AcDbPolyline outline;
+  } cases[] = {
+      {"rectangle", rect(0, 0, 10000, 8000)},
+      {"half disc", poly({{6000, 0, 1.0}, {-6000, 0, 0}}, true)},
+      {"bow tie", poly({{0, 0, 0}, {2000, 2000, 0}, {2000, 0, 0}, {0, 2000, 0}}, true)},
+      {"a fish: a loop and a tail crossing it",
+       poly({{0, 0, 0}, {4000, 3000, 0}, {4000, 0, 0}, {0, 3000, 0}, {-3000, 1500, 0}}, true)},
+      {"far from the origin", rect(1e9, 1e9, 1e9 + 10370, 1e9 + 8370)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    SetUp();
+    buildArea(c.outline);
+    Figures f = measure();
+    EXPECT_GT(f.gross, 0.0);
+    EXPECT_NEAR(f.gross, f.net, 1e-9);
+  }
+}
+
 TEST_F(BuildingArea, CalBAGivesTheThreeFigures) {
   buildArea(rect(0, 0, 10000, 8000));
   well(rect(0, 0, 1000, 1000));
@@ -308,6 +332,17 @@ TEST_F(SiteLevelling, TheDefaultMarginWidensA10By8BuildingTo168) {
   double given = -1;
   logic().CalPZCDMJ(2000.0, given);
   EXPECT_EQ(given, area);
+}
+
+// A half disc of radius 6 m: the margin follows the circle round to the
+// moved diameter, so the area is the disc of radius 8 m above y = -2 m.
+TEST_F(SiteLevelling, TheMarginFollowsAnArcToItsCorner) {
+  buildArea(poly({{6000, 0, 1.0}, {-6000, 0, 0}}, true));
+  double area = -1;
+  logic().CalPZCDMJDefault(area);
+  const double R = 8000, h = 2000;
+  const double below = R * R * std::acos(h / R) - h * std::sqrt(R * R - h * h);
+  EXPECT_NEAR(area, (M_PI * R * R - below) / kM2, 1e-9);
 }
 
 TEST_F(SiteLevelling, TheMarginIsUsedAsGiven) {

@@ -122,6 +122,8 @@ TEST(IntersectMany, ZigzagAgainstALineAndAZigzagRaisedAbove) {
   ASSERT_EQ(pts.length(), 2000);
   for (int k = 0; k < pts.length(); ++k) {
     EXPECT_NEAR(pts[k].z, 0.0, 1e-12);
-    if (k > 0) EXPECT_GT(pts[k].x, pts[k - 1].x);
+    if (k > 0) {
+      EXPECT_GT(pts[k].x, pts[k - 1].x);
+    }
   }
 }

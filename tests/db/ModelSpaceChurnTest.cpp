@@ -115,3 +115,27 @@ TEST_F(ModelSpaceChurn, MostErasedThenSomeBroughtBack) {
   db->idsOfClass(AcDbEntity::desc(), true, all);
   EXPECT_EQ(std::vector<AcDbObjectId>(all.begin(), all.end()), ids);
 }
+
+TEST_F(ModelSpaceChurn, SpatialQueriesTellHeightsApart) {
+  // Boxes over one another in plan: the query's own height decides, touching
+  // (or within tol) counts; after a move up the old height finds nothing.
+  AcDbObjectId low = append(new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(10, 10, 0)));
+  AcDbObjectId high = append(new AcDbLine(AcGePoint3d(0, 0, 50), AcGePoint3d(10, 10, 60)));
+  auto query = [&](double z0, double z1, double tol) {
+    AcDbObjectIdArray got;
+    db->idsInExtents(AcDbExtents(AcGePoint3d(2, 2, z0), AcGePoint3d(3, 3, z1)), got, nullptr, true, tol);
+    return std::vector<AcDbObjectId>(got.begin(), got.end());
+  };
+  EXPECT_EQ(query(0, 0, 0), (std::vector<AcDbObjectId>{low}));
+  EXPECT_EQ(query(55, 70, 0), (std::vector<AcDbObjectId>{high}));
+  EXPECT_EQ(query(60, 70, 0), (std::vector<AcDbObjectId>{high}));  // touching its top
+  EXPECT_EQ(query(20, 40, 0), (std::vector<AcDbObjectId>{}));
+  EXPECT_EQ(query(20, 40, 10), (std::vector<AcDbObjectId>{high}));
+  EXPECT_EQ(query(-100, 100, 0), (std::vector<AcDbObjectId>{low, high}));
+  AcDbEntity* ent = nullptr;
+  ASSERT_EQ(acdbOpenAcDbEntity(ent, low, AcDb::kForWrite), Acad::eOk);
+  ent->transformBy(AcGeMatrix3d::translation(AcGeVector3d(0, 0, 100)));
+  ent->close();
+  EXPECT_EQ(query(0, 0, 0), (std::vector<AcDbObjectId>{}));
+  EXPECT_EQ(query(95, 105, 0), (std::vector<AcDbObjectId>{low}));
+}

@@ -1,13 +1,35 @@
 // A script through the host program builds a small floor and lists it.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <string>
 
 #ifdef TARVEL_HOST_PATH
+namespace {
+// A folder of the test's own in the system's temporary folder, so that runs
+// side by side never share a file; removed with what it holds.
+struct TestFolder {
+  std::filesystem::path path;
+  TestFolder() {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    path = std::filesystem::temp_directory_path() /
+           ("tarvel_" + std::string(info->test_suite_name()) + "_" + info->name() + "_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(path);
+  }
+  ~TestFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path, ignored);
+  }
+};
+}  // namespace
+
 TEST(HostScript, BuildsAFloorAndListsItsEntities) {
-  const std::string script = "/tmp/tarvel_entities_floor.scr";
+  TestFolder folder;
+  const std::string script = (folder.path / "floor.scr").string();
   {
     std::ofstream out(script);
     out << "MODEL_WALL\n240\n\n\n0,0\n12000,0\n12000,6000\n6000,6000\n6000,12000\n0,12000\nClose\n"
@@ -23,7 +45,6 @@ TEST(HostScript, BuildsAFloorAndListsItsEntities) {
   char buf[4096];
   while (size_t n = fread(buf, 1, sizeof(buf), p)) output.append(buf, n);
   const int status = pclose(p);
-  std::remove(script.c_str());
   EXPECT_EQ(status, 0) << output;
   for (const char* want : {"6 walls added.", "6 axis lines added.", "Raft foundation added.", "Slab added.",
                            "14 entities:", "CKwAcWall: 6", "AcDbLine: 6", "CKwAcMtjc: 1", "CKwAcBan: 1",

@@ -12,6 +12,8 @@
 // chords get finer, so mitred arcs are checked against exact answers instead.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 #include <boost/geometry.hpp>
@@ -259,9 +261,51 @@ using tarvel_planar::Pt;
 using tarvel_planar::Seg;
 using tarvel_planar::Shape;
 
+// Where the carriers of two moved segments (a line's line, an arc's full
+// circle) cross, worked out here on their own.
+std::vector<Pt> carrierCrossings(const Seg& s, const Seg& t) {
+  std::vector<Pt> out;
+  auto lineCircle = [&](const Seg& line, const Seg& arc) {
+    Pt c = arc.center(), d = (line.b - line.a).unit();
+    double r = arc.radius();
+    double along = (c - line.a).dot(d);
+    Pt foot = line.a + d * along;
+    double h2 = r * r - (c - foot).len2();
+    if (h2 < 0) return;
+    double h = std::sqrt(h2);
+    out.push_back(foot - d * h);
+    out.push_back(foot + d * h);
+  };
+  if (s.isArc() && t.isArc()) {
+    Pt c0 = s.center(), c1 = t.center();
+    double r0 = s.radius(), r1 = t.radius(), dd = dist(c0, c1);
+    if (dd == 0 || dd > r0 + r1 || dd < std::fabs(r0 - r1)) return out;
+    double a = (r0 * r0 - r1 * r1 + dd * dd) / (2 * dd), h = std::sqrt(std::max(0.0, r0 * r0 - a * a));
+    Pt u = (c1 - c0) * (1.0 / dd), mid = c0 + u * a;
+    out.push_back(mid + u.perp() * h);
+    out.push_back(mid - u.perp() * h);
+  } else if (s.isArc()) {
+    lineCircle(t, s);
+  } else if (t.isArc()) {
+    lineCircle(s, t);
+  }
+  return out;
+}
+
+// The angle an arc turns in its own sense from p to q, in [0, 2π).
+double turnOf(const Seg& arc, const Pt& p, const Pt& q) {
+  Pt c = arc.center();
+  double a = std::atan2((p - c).cross(q - c), (p - c).dot(q - c));
+  if (arc.bulge < 0) a = -a;
+  return a < 0 ? a + 2 * kPi : a;
+}
+
 // The mitred offset by its definition: the area grown by (or, inward, cut by)
 // the union of the band each segment sweeps as it moves and the mitre wedge
-// of every corner where the moved segments part (closed by their tangents).
+// of every corner where the moved segments part. The wedge reaches the point
+// where the moved sides, extended, meet: a line along its line, an arc along
+// its circle by less than a quarter turn; where an arc's circle does not meet
+// the other side so, both are extended along their tangents.
 Shape offsetByDefinition(const Ring& ring, double d) {
   Shape base = tarvel_planar::shapeOf(ring);
   const Ring& r = base[0].outer;  // counter-clockwise: outward is to the right
@@ -269,6 +313,7 @@ Shape offsetByDefinition(const Ring& ring, double d) {
   size_t n = r.size();
   std::vector<Shape> parts;
   std::vector<Seg> moved(n);
+  std::vector<char> through(n, 0);  // an arc moved through its centre
   for (size_t i = 0; i < n; ++i) {
     Seg s = tarvel_planar::ringSeg(r, i);
     if (!s.isArc()) {
@@ -281,6 +326,7 @@ Shape offsetByDefinition(const Ring& ring, double d) {
     Pt c = s.center();
     double rad = s.radius(), rr = rad - e * (s.bulge > 0 ? 1 : -1);
     moved[i] = Seg(c + (s.a - c) * (rr / rad), c + (s.b - c) * (rr / rad), s.bulge);
+    through[i] = rr <= 0;
     if (rr > 0) {
       parts.push_back(tarvel_planar::shapeOf({{s.a.x, s.a.y, s.bulge}, {s.b.x, s.b.y}, {moved[i].b.x, moved[i].b.y, -s.bulge},
                                               {moved[i].a.x, moved[i].a.y}}));
@@ -298,6 +344,24 @@ Shape offsetByDefinition(const Ring& ring, double d) {
     double turn = std::atan2(tin.cross(tout), tin.dot(tout));
     bool gap = e > 0 ? turn < 0 : turn > 0;
     if (!gap || dist(in.b, out.a) < 1e-9) continue;
+    const bool inArc = in.isArc() && !through[(i + n - 1) % n], outArc = out.isArc() && !through[i];
+    if (inArc || outArc) {
+      std::vector<Pt> cands = carrierCrossings(in, out);
+      Pt half = (in.b + out.a) * 0.5;
+      std::sort(cands.begin(), cands.end(), [&](const Pt& x, const Pt& y) { return dist(x, half) < dist(y, half); });
+      bool made = false;
+      for (const Pt& m : cands) {
+        bool inOk = inArc ? turnOf(in, in.b, m) < kPi / 2 || dist(in.b, m) < 1e-9 : (m - in.b).dot(tin) > 0;
+        bool outOk = outArc ? turnOf(out, m, out.a) < kPi / 2 || dist(m, out.a) < 1e-9 : (out.a - m).dot(tout) > 0;
+        if (!inOk || !outOk) continue;
+        double bIn = inArc ? std::tan(turnOf(in, in.b, m) / 4) * (in.bulge < 0 ? -1 : 1) : 0.0;
+        double bOut = outArc ? std::tan(turnOf(out, m, out.a) / 4) * (out.bulge < 0 ? -1 : 1) : 0.0;
+        parts.push_back(tarvel_planar::shapeOf({{v.x, v.y}, {in.b.x, in.b.y, bIn}, {m.x, m.y, bOut}, {out.a.x, out.a.y}}));
+        made = true;
+        break;
+      }
+      if (made) continue;
+    }
     double den = tin.cross(tout);
     Pt m = in.b + tin * ((out.a - in.b).cross(tout) / den);
     parts.push_back(tarvel_planar::shapeOf({{v.x, v.y}, {in.b.x, in.b.y}, {m.x, m.y}, {out.a.x, out.a.y}}));

@@ -168,6 +168,67 @@ TEST(CMovePoly, ClosedOffsetsHaveMitredCorners) {
   EXPECT_NEAR(plArea(out), plArea(rounded) + 500 * perimeter + 500.0 * 500 * (3 + kPi / 4), 1e-3);
 }
 
+// Where an arc meets a line at a corner that opens, the offset arc runs on
+// along its own circle to the line's extension. Areas by hand: a polygon up
+// to the chord where the circle meets the lines, plus or minus the circular
+// segment beyond the chord (R² acos(h / R) - h·c for half chord c at h from
+// the centre).
+TEST(CMovePoly, ArcCornersFollowTheCircle) {
+  auto segment = [](double R, double h) { return R * R * std::acos(h / R) - h * std::sqrt(R * R - h * h); };
+  const double b90 = std::tan(kPi / 8);  // a quarter turn
+  struct Case {
+    const char* name;
+    AcDbPolyline src;
+    double d;
+    double area;
+  };
+  std::vector<Case> cases;
+  {
+    // A half disc of radius 6000 widened by 2000: the disc of radius 8000
+    // above the moved diameter y = -2000.
+    const double R = 8000, h = 2000;
+    cases.push_back({"half disc", poly({{6000, 0, 1.0}, {-6000, 0, 0}}, true), 2000, kPi * R * R - segment(R, h)});
+  }
+  {
+    // A 10 m square whose top is a quarter-turn arc about (5000, 5000),
+    // widened by 1000: the arc of radius R meets x = ±6000 from its centre at
+    // height h above it.
+    const double R = 5000 * std::sqrt(2.0) + 1000, h = std::sqrt(R * R - 6000.0 * 6000.0);
+    cases.push_back({"square with a bulged top",
+                     poly({{0, 0, 0}, {10000, 0, 0}, {10000, 10000, b90}, {0, 10000, 0}}, true), 1000,
+                     12000 * (5000 + h + 1000) + segment(R, h)});
+  }
+  {
+    // A 10 x 6 m rectangle whose bottom bulges in, a quarter turn about
+    // (5000, -5000), widened by 1000: the arc of radius R meets the moved
+    // sides x = -1000 and 11000 at h above its centre; the part below the
+    // arc, above that chord, is left out.
+    const double R = 5000 * std::sqrt(2.0) - 1000, h = std::sqrt(R * R - 6000.0 * 6000.0);
+    const double chordY = -5000 + h;
+    cases.push_back({"rectangle with a bulged-in bottom",
+                     poly({{0, 0, -b90}, {10000, 0, 0}, {10000, 6000, 0}, {0, 6000, 0}}, true), 1000,
+                     12000 * (7000 - chordY) - segment(R, h)});
+  }
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    AcDbPolyline out;
+    ASSERT_EQ(CMovePoly::MovePolyClosed(c.src, c.d, out), 1);
+    EXPECT_NEAR(plArea(out), c.area, 1e-3);
+    // Run the other way, the same.
+    AcDbPolyline back;
+    AcGePoint3dArray pts;
+    AcGeDoubleArray bulges;
+    ASSERT_TRUE(KwPoly::GetPlPtAndBugle(c.src, pts, bulges));
+    pts.reverse();
+    bulges.reverse();
+    AcGeDoubleArray turned;
+    for (int i = 0; i < bulges.length(); ++i) turned.append(-bulges[(i + 1) % bulges.length()]);
+    ASSERT_TRUE(KwPoly::CreatePoly(back, pts, turned, 1));
+    ASSERT_EQ(CMovePoly::MovePolyClosed(back, c.d, out), 1);
+    EXPECT_NEAR(plArea(out), c.area, 1e-3);
+  }
+}
+
 TEST(CMovePoly, OpenOffsets) {
   AcDbPolyline path = poly({{0, 0, 0}, {100, 0, 0}, {100, 100, 0}}, false);
   AcDbPolyline out;

@@ -69,6 +69,24 @@ TEST_F(LineAroundTest, TheSmallestLoopAroundThePointWins) {
   EXPECT_EQ(areaAround(2300, 500), -1);
 }
 
+// The same plan in survey coordinates: the loops are told apart by their
+// areas, which must keep their square millimetres there.
+TEST_F(LineAroundTest, FarFromTheOriginTheSmallestLoopStillWins) {
+  for (double o : {1e8, 1e9}) {
+    SCOPED_TRACE(o);
+    candidates.setLogicalLength(0);
+    add(line(o - 500, o, o + 2500, o));
+    add(line(o - 500, o + 1000, o + 2500, o + 1000));
+    add(line(o, o - 500, o, o + 1500));
+    add(line(o + 1000, o - 500, o + 1000, o + 1500));
+    add(line(o + 2000, o - 500, o + 2000, o + 1500));
+    add(rect(o - 200, o - 200, o + 2200, o + 1200));
+    EXPECT_NEAR(areaAround(o + 1500, o + 500), 1e6, 1e-3);
+    EXPECT_NEAR(areaAround(o + 2100, o + 500), 2e5, 1e-3);
+    EXPECT_EQ(areaAround(o + 2300, o + 500), -1);
+  }
+}
+
 TEST_F(LineAroundTest, ArcsStayArcs) {
   // A room closed on its east side by a half circle, from a polyline with a bulge.
   AcDbObjectIdArray only;

@@ -75,6 +75,11 @@ class FilterTest : public InputTest {
     AcDbEntity* e = nullptr;
     EXPECT_EQ(acdbOpenAcDbEntity(e, id, AcDb::kForRead), Acad::eOk);
     bool ok = f.accepts(e);
+    // The class test never rules out what the filter takes; a filter that
+    // names the entity type rules out every class it does not name.
+    const bool classMay = f.mayAcceptClass(e->isA());
+    if (ok) EXPECT_TRUE(classMay);
+    if (filter && filter->restype == RTDXF0 && !filter->rbnext) EXPECT_EQ(classMay, ok);
     e->close();
     return ok;
   }

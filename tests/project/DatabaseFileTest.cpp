@@ -334,7 +334,18 @@ TEST_F(ProjectFiles, OnlyAMissingOrEmptyFileIsTakenForANewProject) {
       std::string(100, '\0'),              // zeros
       std::string(8192, '\0'),
   };
-  for (const auto& bytes : cases) {
+  fs::path emptyDb = file("nothing.sqlite");
+  {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(emptyDb.string().c_str(), &db), SQLITE_OK);
+    rawExec(db, "CREATE TABLE t(x)");
+    rawExec(db, "DROP TABLE t");
+    sqlite3_close(db);
+  }
+  std::vector<std::string> all(std::begin(cases), std::end(cases));
+  all.push_back(readBytes(emptyDb));  // an SQLite database that holds nothing
+  ASSERT_GT(all.back().size(), 0u);
+  for (const auto& bytes : all) {
     SCOPED_TRACE(bytes.size());
     fs::path p = file("small.sqlite");
     writeBytes(p, bytes);

@@ -65,3 +65,34 @@ TEST_F(ProjectFiles, TwoHostRunsShareTheProjectFile) {
   EXPECT_EQ(readBytes(notes), "just some notes\n");
 #endif
 }
+
+TEST_F(ProjectFiles, AProjectTheHostCannotUseStopsItWithExitCode4) {
+#ifndef TARVEL_HOST_PATH
+  GTEST_SKIP() << "the host is not built";
+#else
+  fs::path script = file("add.scr");
+  writeBytes(script, "PROJ_ADDCOM\n804\n散水-北\n");
+  // One byte is no empty database; a folder without write bits takes no
+  // journal (mode bits hold for the superuser too).
+  fs::path oneByte = file("one.sqlite");
+  writeBytes(oneByte, "x");
+  fs::path folder = dir_ / "locked";
+  fs::create_directories(folder);
+  fs::path locked = folder / "p.sqlite";
+  writeBytes(file("list.scr"), "PROJ_LIST\n");
+  ASSERT_EQ(runHost(locked, file("list.scr")).exitCode, 0);
+  const std::string lockedBytes = readBytes(locked);
+  fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
+  for (const fs::path& p : {oneByte, locked}) {
+    SCOPED_TRACE(p.string());
+    const std::string before = readBytes(p);
+    RunResult r = runHost(p, script);
+    EXPECT_EQ(r.exitCode, 4) << r.output;
+    EXPECT_EQ(r.output.find("Command: PROJ_ADDCOM"), std::string::npos) << "nothing runs";
+    EXPECT_EQ(readBytes(p), before);
+  }
+  fs::permissions(folder, fs::perms::owner_all);
+  EXPECT_EQ(readBytes(locked), lockedBytes);
+  EXPECT_EQ(readBytes(oneByte), "x");
+#endif
+}

@@ -2,29 +2,16 @@
 // script of the segments on a fresh project.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <string>
+
+#include "support/HostRun.h"
 
 #if defined(TARVEL_HOST_PATH) && defined(TARVEL_SOURCE_DIR)
 namespace {
 
-std::string runHost(const std::string& args) {
-  const std::string cmd = std::string(TARVEL_HOST_PATH) + " " + args + " 2>&1";
-  FILE* p = popen(cmd.c_str(), "r");
-  if (!p) return {};
-  std::string output;
-  char buf[4096];
-  while (size_t n = fread(buf, 1, sizeof(buf), p)) output.append(buf, n);
-  EXPECT_EQ(pclose(p), 0) << output;
-  return output;
-}
-
-size_t count(const std::string& text, const std::string& part) {
-  size_t n = 0;
-  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
-  return n;
-}
+using testsupport::runHost;
+size_t count(const std::string& text, const std::string& part) { return testsupport::countIn(text, part); }
 
 TEST(SegmentCommand, TheExampleDrawsTwoRefusesTheRepeatAndTheMultiStoreyFloor) {
   const std::filesystem::path dir = std::filesystem::temp_directory_path() / "tarvel_segment_command";

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "SgdlbTestSupport.h"
+#include "shell/CmdsTarvel.h"
 #include "ui/DlgConfigSGD_LB.h"
 
 using namespace sgdlbtest;
@@ -343,3 +344,18 @@ TEST_F(ConfigSgdLb, TheFilterKeepsItsPlaceWhenTheEditorEndsWithOk) {
 }
 
 }  // namespace
+
+// The command shows the dialog with the module's resources pushed and says
+// "设置成功" after OK only.
+TEST_F(ConfigSgdLb, TheCommandConfirmsOkAndNothingElse) {
+  const size_t depth = acDocManager->resourceHandleDepth();
+  script(L"@cell 217 9 1 一次结构\n@click IDOK\n");
+  CCmdsTarvel::Instance()->Cmd_SetSGDCategory();
+  EXPECT_EQ(boxTexts(), std::vector<std::wstring>{L"设置成功"});
+  EXPECT_EQ((storedRules()[{804, 80401}]), L"一次结构");
+  tarvel::ui::clearMessageBoxLog();
+  script(L"*Cancel*\n");
+  CCmdsTarvel::Instance()->Cmd_SetSGDCategory();
+  EXPECT_TRUE(boxTexts().empty());
+  EXPECT_EQ(acDocManager->resourceHandleDepth(), depth);
+}

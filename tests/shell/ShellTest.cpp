@@ -36,74 +36,71 @@ const std::vector<int> kOpOrder = {33, 91, 34, 35, 36, 37, 38, 39, 40, 41, 49,
 // The registered commands and the body each one reaches, in registration order.
 struct CommandCase {
   const wchar_t* name;
-  // What the body prints: the operation name ("Cmd_...") that a body still to
-  // be built reports, the first prompt of a built body, or "" for the test
-  // command.
-  const wchar_t* reaches;
+  const wchar_t* reaches;  // the command-layer call its callback makes
 };
 const CommandCase kCommands[] = {
     {L"KW_LX_DRAWFREE", L"Cmd_DrawLineComFree(0)"},
-    {L"KW_LX_DRAWDOT", L"Cmd_DrawDotCom"},
+    {L"KW_LX_DRAWDOT", L"Cmd_DrawDotCom()"},
     {L"KW_LX_DRAWPSG_FREE", L"Cmd_DrawLineComFree(0)"},
     {L"KW_LX_DRAWSS_FREE", L"Cmd_DrawLineComFree(0)"},
-    {L"CMD_LX_DRAWOC", L"Cmd_DrawOuterCom"},
-    {L"CMD_LX_DRAWOCF", L"Cmd_DrawOuterComFree"},
-    {L"CMD_LX_DRAWHJD", L"Cmd_DrawHJD"},
-    {L"KW_LX_TJING_DRAWFREE", L"Cmd_DrawWellFree"},
-    {L"CMD_LX_DRAWWELL", L"Cmd_DrawWellAuto"},
-    {L"CMD_LX_DRAWPD", L"Cmd_DrawPD"},
-    {L"CMD_LX_DRAWSTEP", L"Cmd_DrawStep"},
+    {L"CMD_LX_DRAWOC", L"Cmd_DrawOuterCom()"},
+    {L"CMD_LX_DRAWOCF", L"Cmd_DrawOuterComFree()"},
+    {L"CMD_LX_DRAWHJD", L"Cmd_DrawHJD()"},
+    {L"KW_LX_TJING_DRAWFREE", L"Cmd_DrawWellFree()"},
+    {L"CMD_LX_DRAWWELL", L"Cmd_DrawWellAuto()"},
+    {L"CMD_LX_DRAWPD", L"Cmd_DrawPD()"},
+    {L"CMD_LX_DRAWSTEP", L"Cmd_DrawStep()"},
     {L"KW_LX_DRAWTY_FREE", L"Cmd_DrawLineComFree(0)"},
-    {L"CMD_LX_DRAWBA", L"Dialog 204 \"外扩\" opened"},
-    {L"CMD_LX_DRAWBAF", L"Cmd_DrawBuildAreaFree"},
-    {L"CMD_LX_DRAWBARECT", L"Cmd_DrawBuildAreaRect"},
-    {L"KW_LX_JZMJ_GENBYBG", L"Dialog 216 \"建筑面积生成\" opened"},
-    {L"CMD_OC_DRAWPOINTCOM", L"Cmd_DrawDotCom"},
+    {L"CMD_LX_DRAWBA", L"Cmd_DrawBuildAreaAuto()"},
+    {L"CMD_LX_DRAWBAF", L"Cmd_DrawBuildAreaFree()"},
+    {L"CMD_LX_DRAWBARECT", L"Cmd_DrawBuildAreaRect()"},
+    {L"KW_LX_JZMJ_GENBYBG", L"Cmd_BuildAreaByElevation()"},
+    {L"CMD_OC_DRAWPOINTCOM", L"Cmd_DrawDotCom()"},
     {L"CMD_OC_DRAWLINECOM", L"Cmd_DrawLineComFree(0)"},
-    {L"CMD_OC_DRAWAREACOM", L"Cmd_DrawAreaComFree"},
-    {L"CMD_OC_DRAWAREACOM_RECT", L"Cmd_DrawAreaComRect"},
-    {L"CMD_OC_DRAWCUBECOM", L"Cmd_DrawDotCom"},
-    {L"KW_OC_DRAWTORUS", L"Cmd_DrawAreaComRing"},
-    {L"KW_OC_DRAWELLIPSE", L"Cmd_DrawAreaComEllipseRing"},
-    {L"CMD_LX_CALBA", L"Dialog 202 \"本层建筑面积\" opened"},
-    {L"CMD_LX_SETOCAC", L"Cmd_SetOCAreaCoef"},
-    {L"CMD_LX_TEST", L""},
+    {L"CMD_OC_DRAWAREACOM", L"Cmd_DrawAreaComFree()"},
+    {L"CMD_OC_DRAWAREACOM_RECT", L"Cmd_DrawAreaComRect()"},
+    {L"CMD_OC_DRAWCUBECOM", L"Cmd_DrawDotCom()"},
+    {L"KW_OC_DRAWTORUS", L"Cmd_DrawAreaComRing()"},
+    {L"KW_OC_DRAWELLIPSE", L"Cmd_DrawAreaComEllipseRing()"},
+    {L"CMD_LX_CALBA", L"Cmd_CalBuildArea()"},
+    {L"CMD_LX_SETOCAC", L"Cmd_SetOCAreaCoef()"},
+    {L"CMD_LX_TEST", L"Cmd_Test()"},
     {L"KW_LX_DRAWWQJD_FREE", L"Cmd_DrawLineComFree(0)"},
-    {L"KW_LX_DRAWWQJD_LINE", L"Cmd_DrawOuterWallNodeByLine"},
-    {L"CMD_LX_BREAKSS", L"Cmd_BreakSS"},
-    {L"KW_LX_SS_GENAUTO", L"Cmd_AutoBuildSS"},
+    {L"KW_LX_DRAWWQJD_LINE", L"Cmd_DrawOuterWallNodeByLine()"},
+    {L"CMD_LX_BREAKSS", L"Cmd_BreakSS()"},
+    {L"KW_LX_SS_GENAUTO", L"Cmd_AutoBuildSS()"},
     {L"KW_LX_DRAWLG_FREE", L"Cmd_DrawLineComFree(0)"},
-    {L"KW_LX_DRAWLG_LINE", L"Cmd_DrawRailingByLine"},
+    {L"KW_LX_DRAWLG_LINE", L"Cmd_DrawRailingByLine()"},
     {L"KW_JK_DRAWYX", L"Cmd_DrawPit(0)"},
     {L"KW_JK_DRAWRECT", L"Cmd_DrawPit(2)"},
     {L"KW_JK_DIRECTDRAWRECT", L"Cmd_DrawPit(1)"},
     {L"KW_JK_DRAWCIRCLE", L"Cmd_DrawPit(3)"},
-    {L"KW_LX_CHANGEDIRC", L"Cmd_ChangeDirection"},
-    {L"KW_LX_RailingBX", L"Cmd_SlopeRailing"},
-    {L"KW_LX_OuterWallNodeBX", L"Cmd_SlopeOuterWallNode"},
-    {L"KW_LX_TiaoYanBX", L"Cmd_SlopeTY"},
-    {L"CMD_LX_DRAWYTYPZS_RECT", L"Cmd_DrawYtypzsRect"},
-    {L"CMD_LX_DRAWYTYPZS_FREE", L"Cmd_DrawAreaComFree"},
-    {L"CMD_LX_DRAWYTYPZS_SELECTLINE", L"Cmd_DrawYtypzsBySelLine"},
-    {L"KW_LX_ZS_GENBYLIANG", L"Cmd_BuildYtypzsByBeam"},
-    {L"KW_LX_ZS_GENBYKUA", L"Cmd_BuildYtypzsByBeamSpan"},
-    {L"KW_LX_ZS_GENBYBAN", L"Cmd_BuildYtypzsBySlab"},
-    {L"CMD_LX_DRAWYADING_WITHQIANG", L"Cmd_DrawYaDingOnWall"},
-    {L"CMD_LX_DRAWYADING_WITHRB", L"Cmd_DrawYaDingOnRailingBoard"},
-    {L"CMD_LX_DRAWYADING_SELECTLINE", L"Cmd_DrawYaDingBySelLine"},
+    {L"KW_LX_CHANGEDIRC", L"Cmd_ChangeDirection()"},
+    {L"KW_LX_RailingBX", L"Cmd_SlopeRailing()"},
+    {L"KW_LX_OuterWallNodeBX", L"Cmd_SlopeOuterWallNode()"},
+    {L"KW_LX_TiaoYanBX", L"Cmd_SlopeTY()"},
+    {L"CMD_LX_DRAWYTYPZS_RECT", L"Cmd_DrawYtypzsRect()"},
+    {L"CMD_LX_DRAWYTYPZS_FREE", L"Cmd_DrawAreaComFree()"},
+    {L"CMD_LX_DRAWYTYPZS_SELECTLINE", L"Cmd_DrawYtypzsBySelLine()"},
+    {L"KW_LX_ZS_GENBYLIANG", L"Cmd_BuildYtypzsByBeam()"},
+    {L"KW_LX_ZS_GENBYKUA", L"Cmd_BuildYtypzsByBeamSpan()"},
+    {L"KW_LX_ZS_GENBYBAN", L"Cmd_BuildYtypzsBySlab()"},
+    {L"CMD_LX_DRAWYADING_WITHQIANG", L"Cmd_DrawYaDingOnWall()"},
+    {L"CMD_LX_DRAWYADING_WITHRB", L"Cmd_DrawYaDingOnRailingBoard()"},
+    {L"CMD_LX_DRAWYADING_SELECTLINE", L"Cmd_DrawYaDingBySelLine()"},
     {L"KW_LX_DRAWYD_FREE", L"Cmd_DrawLineComFree(0)"},
-    {L"CMD_LX_DRAWLB_AXISLINE", L"Cmd_DrawRailingBoardByAxis"},
-    {L"CMD_LX_DRAWLB_LINE", L"Cmd_DrawRailingBoardByLine"},
-    {L"KW_LX_DRAWLB_FREE", L"Cmd_DrawRailingBoardFree"},
-    {L"KW_LX_PSGSMJDTG", L"Cmd_RaisePSGWithMtjcTop"},
-    {L"KW_LX_TJ_DRAWFREE", L"Cmd_DrawLineComFree(0)"},
-    {L"KW_LX_PD_DRAWFREE", L"Cmd_DrawLineComFree(0)"},
-    {L"KW_LX_SGD_DRAW_FREE", L"Cmd_DrawSGDFree"},
-    {L"KW_LX_SGD_DRAW_RECT", L"请输入第一点:"},
-    {L"KW_LX_SGD_DRAW_ASHJD", L"Progress opened: 正在进行施工段生成,请稍候!"},
-    {L"KW_LX_SGD_SGSX", L"Cmd_ShowSGDOrder"},
-    {L"KW_LX_SGD_ZDFQ", L"Cmd_AssignSGDZone"},
-    {L"KW_LX_SGD_LBSZ", L"Dialog 213 \"施工段类别\" opened"},
+    {L"CMD_LX_DRAWLB_AXISLINE", L"Cmd_DrawRailingBoardByAxis()"},
+    {L"CMD_LX_DRAWLB_LINE", L"Cmd_DrawRailingBoardByLine()"},
+    {L"KW_LX_DRAWLB_FREE", L"Cmd_DrawRailingBoardFree()"},
+    {L"KW_LX_PSGSMJDTG", L"Cmd_RaisePSGWithMtjcTop()"},
+    {L"KW_LX_TJ_DRAWFREE", L"Cmd_DrawStepFree()"},
+    {L"KW_LX_PD_DRAWFREE", L"Cmd_DrawPDFree()"},
+    {L"KW_LX_SGD_DRAW_FREE", L"Cmd_DrawSGDFree()"},
+    {L"KW_LX_SGD_DRAW_RECT", L"Cmd_DrawSGDRect()"},
+    {L"KW_LX_SGD_DRAW_ASHJD", L"Cmd_AutoBuildSGD()"},
+    {L"KW_LX_SGD_SGSX", L"Cmd_ShowSGDOrder()"},
+    {L"KW_LX_SGD_ZDFQ", L"Cmd_AssignSGDZone()"},
+    {L"KW_LX_SGD_LBSZ", L"Cmd_SetSGDCategory()"},
 };
 
 // Commands whose callback runs without a current component.
@@ -306,6 +303,16 @@ TEST_F(ModuleShell, LoadUnloadLoadLeavesExactlyOneOfEach) {
   delete made;
 }
 
+// What the callback reached, read through the module's exported query: it
+// holds whether the body is built or not. A body that asks for input gets
+// cancel from the empty queue and ends.
+std::wstring lastOperation() {
+  typedef const wchar_t* (*LastOperationFn)();
+  auto fn = reinterpret_cast<LastOperationFn>(linker()->getSymbolAddress(modulePath().c_str(), L"TarvelLastOperation"));
+  EXPECT_NE(fn, nullptr);
+  return fn ? fn() : L"?";
+}
+
 TEST_F(ModuleShell, EveryCommandReachesItsOperation) {
   load();
   chooseCurrentComponent();
@@ -313,15 +320,12 @@ TEST_F(ModuleShell, EveryCommandReachesItsOperation) {
     tarvel::transcript().clear();
     tarvel::inputQueue().clear();
     EXPECT_EQ(tarvel::runCommand(c.name), tarvel::CommandRun::Done) << tarvel::toUtf8(c.name);
-    std::wstring text = tarvel::transcript().text();
-    if (*c.reaches) {
-      const bool toBeBuilt = std::wstring(c.reaches).rfind(L"Cmd_", 0) == 0;
-      std::wstring expected = toBeBuilt ? std::wstring(L"CCmdsTarvel::") + c.reaches : std::wstring(c.reaches);
-      EXPECT_EQ(tarvel::transcript().count(expected), 1u) << tarvel::toUtf8(c.name) << ": " << tarvel::toUtf8(text);
-    } else {
-      EXPECT_EQ(tarvel::transcript().count(L"test1"), 3u) << tarvel::toUtf8(text);
-    }
+    EXPECT_EQ(lastOperation(), c.reaches) << tarvel::toUtf8(c.name) << ": " << tarvel::toUtf8(tarvel::transcript().text());
   }
+  // The test command's body is built: it prints its three lines.
+  tarvel::transcript().clear();
+  tarvel::runCommand(L"CMD_LX_TEST");
+  EXPECT_EQ(tarvel::transcript().count(L"test1"), 3u) << tarvel::toUtf8(tarvel::transcript().text());
 }
 
 TEST_F(ModuleShell, GuardedCommandsEndSilentlyWithoutACurrentComponent) {
@@ -329,13 +333,11 @@ TEST_F(ModuleShell, GuardedCommandsEndSilentlyWithoutACurrentComponent) {
   ASSERT_EQ(CVxComponentManager::Instance()->GetCurComID(), -1);
   for (const auto& c : kCommands) {
     tarvel::transcript().clear();
+    tarvel::inputQueue().clear();
     tarvel::runCommand(c.name);
     bool unguarded = std::find(kUnguarded.begin(), kUnguarded.end(), c.name) != kUnguarded.end();
-    // A command's body was reached when it showed what it shows first.
-    std::wstring first = *c.reaches ? std::wstring(c.reaches) : std::wstring(L"test1");
-    if (first.rfind(L"Cmd_", 0) == 0) first = L"CCmdsTarvel::" + first;
-    bool saidSomething = tarvel::transcript().count(first) > 0;
-    EXPECT_EQ(saidSomething, unguarded) << tarvel::toUtf8(c.name) << ": " << tarvel::toUtf8(tarvel::transcript().text());
+    EXPECT_EQ(lastOperation(), unguarded ? std::wstring(c.reaches) : std::wstring())
+        << tarvel::toUtf8(c.name) << ": " << tarvel::toUtf8(tarvel::transcript().text());
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <boost/iterator/function_output_iterator.hpp>
 #include <cwchar>
 #include <cwctype>
 #include <unordered_set>
@@ -204,9 +205,23 @@ void AcDbDatabaseImpl::index(MsEntry& e, size_t seq) {
 
 void AcDbDatabaseImpl::unindex(MsEntry& e, size_t seq) {
   if (!e.indexed) return;
-  if (e.inTree) rtree.remove(RValue(e.box, seq));
+  if (e.inTree) rtree.remove(treeValue(seq));
   e.indexed = false;
   e.inTree = false;
+}
+
+AcDbDatabaseImpl::RValue AcDbDatabaseImpl::treeValue(size_t seq) const {
+  const MsEntry& e = ms[seq];
+  const BBox& b = e.box;
+  Indexed item;
+  item.seq = seq;
+  item.stub = e.stub;
+  item.cls = e.cls;
+  item.zMin = bg::get<bg::min_corner, 2>(b);
+  item.zMax = bg::get<bg::max_corner, 2>(b);
+  return RValue(PlanBox(PlanPoint(bg::get<bg::min_corner, 0>(b), bg::get<bg::min_corner, 1>(b)),
+                        PlanPoint(bg::get<bg::max_corner, 0>(b), bg::get<bg::max_corner, 1>(b))),
+                item);
 }
 
 void AcDbDatabaseImpl::flushIndex() {
@@ -218,7 +233,7 @@ void AcDbDatabaseImpl::flushIndex() {
       MsEntry& e = ms[seq];
       e.queued = false;
       e.inTree = e.indexed;
-      if (e.indexed) all.emplace_back(e.box, seq);
+      if (e.indexed) all.push_back(treeValue(seq));
     }
     rtree = bgi::rtree<RValue, bgi::rstar<16>>(all.begin(), all.end());
   } else {
@@ -226,16 +241,17 @@ void AcDbDatabaseImpl::flushIndex() {
       MsEntry& e = ms[seq];
       e.queued = false;
       if (!e.indexed || e.inTree) continue;
-      rtree.insert(RValue(e.box, seq));
+      rtree.insert(treeValue(seq));
       e.inTree = true;
     }
   }
   waiting.clear();
 }
 
-void AcDbDatabaseImpl::ClassList::add(size_t seq) {
+void AcDbDatabaseImpl::ClassList::add(size_t seq, AcDbStub* stub) {
   if (seqs.empty() || seqs.back() < seq) {
     seqs.push_back(seq);
+    stubs.push_back(stub);
     return;
   }
   auto at = std::lower_bound(seqs.begin(), seqs.end(), seq);
@@ -243,20 +259,26 @@ void AcDbDatabaseImpl::ClassList::add(size_t seq) {
     --dead;  // erased and back again before a compaction
     return;
   }
+  stubs.insert(stubs.begin() + (at - seqs.begin()), stub);
   seqs.insert(at, seq);
 }
 
 void AcDbDatabaseImpl::ClassList::drop(const std::vector<MsEntry>& ms) {
   ++dead;
-  if (dead * 2 <= seqs.size()) return;
-  seqs.erase(std::remove_if(seqs.begin(), seqs.end(), [&ms](size_t s) { return !ms[s].live; }), seqs.end());
-  dead = 0;
+  if (dead * 2 > seqs.size()) compact(ms);
 }
 
-void AcDbDatabaseImpl::ClassList::live(const std::vector<MsEntry>& ms, std::vector<size_t>& out) const {
-  out.reserve(out.size() + seqs.size() - dead);
-  for (size_t s : seqs)
-    if (ms[s].live) out.push_back(s);
+void AcDbDatabaseImpl::ClassList::compact(const std::vector<MsEntry>& ms) {
+  size_t kept = 0;
+  for (size_t k = 0; k < seqs.size(); ++k) {
+    if (!ms[seqs[k]].live) continue;
+    seqs[kept] = seqs[k];
+    stubs[kept] = stubs[k];
+    ++kept;
+  }
+  seqs.resize(kept);
+  stubs.resize(kept);
+  dead = 0;
 }
 
 void AcDbDatabaseImpl::msAppend(AcDbStub* stub) {
@@ -267,7 +289,7 @@ void AcDbDatabaseImpl::msAppend(AcDbStub* stub) {
   e.live = true;
   ms.push_back(e);
   msSeq[stub] = seq;
-  byClass[e.cls].add(seq);
+  byClass[e.cls].add(seq, stub);
   index(ms[seq], seq);
 }
 
@@ -296,7 +318,7 @@ void AcDbDatabaseImpl::msErased(AcDbStub* stub, bool erasing) {
   } else {
     if (e.live || !stub->obj) return;
     e.live = true;
-    byClass[e.cls].add(seq);
+    byClass[e.cls].add(seq, stub);
     index(e, seq);
   }
 }
@@ -474,10 +496,7 @@ Acad::ErrorStatus AcDbDatabase::setClayer(AcDbObjectId layerId) {
 void AcDbDatabase::idsOfClass(const AcRxClass* cls, bool derived, AcDbObjectIdArray& ids) const {
   ids.removeAll();
   if (!cls) return;
-  std::vector<size_t> seqs;
-  impl_->liveOfClasses([&](const AcRxClass* c) { return c == cls || (derived && c->isDerivedFrom(cls)); }, seqs);
-  ids.setPhysicalLength(static_cast<int>(seqs.size()));
-  for (size_t s : seqs) ids.append(AcDbObjectId(impl_->ms[s].stub));
+  impl_->listClasses([&](const AcRxClass* c) { return c == cls || (derived && c->isDerivedFrom(cls)); }, ids);
 }
 
 void AcDbDatabase::idsInExtents(const AcDbExtents& box, AcDbObjectIdArray& ids, const AcRxClass* cls, bool derived,
@@ -485,20 +504,23 @@ void AcDbDatabase::idsInExtents(const AcDbExtents& box, AcDbObjectIdArray& ids, 
   ids.removeAll();
   if (box.isEmpty()) return;
   AcGePoint3d lo = box.minPoint(), hi = box.maxPoint();
-  AcDbDatabaseImpl::BBox q(AcDbDatabaseImpl::BPoint(lo.x - tol, lo.y - tol, lo.z - tol),
-                           AcDbDatabaseImpl::BPoint(hi.x + tol, hi.y + tol, hi.z + tol));
   impl_->flushIndex();
-  std::vector<AcDbDatabaseImpl::RValue> found;
-  impl_->rtree.query(bgi::intersects(q), std::back_inserter(found));
-  std::vector<size_t> seqs;
-  for (const auto& v : found) {
-    const AcDbDatabaseImpl::MsEntry& e = impl_->ms[v.second];
-    if (!e.live) continue;
-    if (cls && !(e.cls == cls || (derived && e.cls->isDerivedFrom(cls)))) continue;
-    seqs.push_back(v.second);
-  }
-  std::sort(seqs.begin(), seqs.end());
-  for (size_t s : seqs) ids.append(AcDbObjectId(impl_->ms[s].stub));
+  std::vector<std::pair<size_t, AcDbStub*>>& found = impl_->queryFound;
+  found.clear();
+  const double zMin = lo.z - tol, zMax = hi.z + tol;
+  impl_->rtree.query(
+      bgi::intersects(AcDbDatabaseImpl::PlanBox(AcDbDatabaseImpl::PlanPoint(lo.x - tol, lo.y - tol),
+                                                AcDbDatabaseImpl::PlanPoint(hi.x + tol, hi.y + tol))),
+      boost::make_function_output_iterator([&](const AcDbDatabaseImpl::RValue& v) {
+        const AcDbDatabaseImpl::Indexed& e = v.second;
+        if (e.zMin > zMax || e.zMax < zMin) return;
+        if (cls && !(e.cls == cls || (derived && e.cls->isDerivedFrom(cls)))) return;
+        found.emplace_back(e.seq, e.stub);
+      }));
+  std::sort(found.begin(), found.end());
+  ids.setLogicalLength(static_cast<int>(found.size()));
+  AcDbObjectId* out = ids.asArrayPtr();
+  for (const auto& f : found) *out++ = AcDbObjectId(f.second);
 }
 
 void AcDbDatabase::modelSpaceIds(AcDbObjectIdArray& ids, bool includeErased) const {

@@ -10,17 +10,13 @@ void idsOfClasses(const AcDbDatabase* db, const std::vector<const AcRxClass*>& c
                   AcDbObjectIdArray& ids) {
   ids.removeAll();
   if (db == nullptr || classes.empty()) return;
-  const AcDbDatabaseImpl* impl = db->impl();
-  std::vector<size_t> seqs;
-  impl->liveOfClasses(
+  db->impl()->listClasses(
       [&](const AcRxClass* c) {
         return std::any_of(classes.begin(), classes.end(), [&](const AcRxClass* want) {
           return want != nullptr && (c == want || (derived && c->isDerivedFrom(want)));
         });
       },
-      seqs);
-  ids.setPhysicalLength(static_cast<int>(seqs.size()));
-  for (size_t s : seqs) ids.append(AcDbObjectId(impl->ms[s].stub));
+      ids);
 }
 
 void sortInModelSpaceOrder(const AcDbDatabase* db, AcDbObjectIdArray& ids) {

@@ -6,6 +6,7 @@
 #include <sstream>
 #include <vector>
 
+#include "arx/db/AcDbOrderedQueries.h"
 #include "arx/db/AcDbSymbolTable.h"
 #include "arx/ed/EntityHit.h"
 #include "arx/ed/PromptAsking.h"
@@ -139,7 +140,19 @@ AcDbObjectId SelectionQuery::last(int* refused) const {
 
 void SelectionQuery::all(bool shownOnly, AcDbObjectIdArray& ids) const {
   AcDbObjectIdArray ms;
-  workingDb()->modelSpaceIds(ms);
+  if (rules_.filter && rules_.filter->requiresEntityType()) {
+    // Only entities of the classes the entity type takes can pass: the
+    // database's class lists give them, in model-space order, unopened.
+    std::vector<const AcRxClass*> classes;
+    AcRxDictionary* dict = acrxClassDictionary;
+    for (const std::wstring& key : dict->keys()) {
+      const AcRxClass* cls = AcRxClass::cast(dict->at(key.c_str()));
+      if (cls && cls->isDerivedFrom(AcDbEntity::desc()) && rules_.filter->mayAcceptClass(cls)) classes.push_back(cls);
+    }
+    tarvel_db::idsOfClasses(workingDb(), classes, false, ms);
+  } else {
+    workingDb()->modelSpaceIds(ms);
+  }
   for (const AcDbObjectId& id : ms) {
     if (shownOnly) {
       AcDbEntity* ent = nullptr;

@@ -253,4 +253,19 @@ bool SelectionFilter::acceptsAll() const { return root_->kind == Node::And && ro
 
 bool SelectionFilter::accepts(const AcDbEntity* entity) const { return entity && root_->eval(entity); }
 
+bool SelectionFilter::requiresEntityType() const {
+  if (root_->kind != Node::And) return false;
+  for (const auto& c : root_->children)
+    if (c->kind == Node::Test && c->code == 0) return true;
+  return false;
+}
+
+bool SelectionFilter::mayAcceptClass(const AcRxClass* cls) const {
+  if (root_->kind == Node::Nothing) return false;
+  if (root_->kind != Node::And) return true;
+  for (const auto& c : root_->children)
+    if (c->kind == Node::Test && c->code == 0 && !wcMatch(cls ? cls->dxfName() : L"", c->pattern)) return false;
+  return true;
+}
+
 }  // namespace tarvel::ed

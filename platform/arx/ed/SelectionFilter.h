@@ -27,6 +27,7 @@
 #include "arx/acutResbuf.h"
 
 class AcDbEntity;
+class AcRxClass;
 
 namespace tarvel::ed {
 
@@ -51,6 +52,14 @@ class SelectionFilter {
   bool acceptsAll() const;
   // The entity must be open for read.
   bool accepts(const AcDbEntity* entity) const;
+  // False when no entity of the class can pass: the chain requires an entity
+  // type (group 0, outside any -4 group) that the class's DXF name does not
+  // match. True otherwise, so callers may skip opening entities of a class
+  // for which this is false and still select exactly what accepts takes.
+  bool mayAcceptClass(const AcRxClass* cls) const;
+  // Whether the chain requires an entity type that way, so that only the
+  // classes mayAcceptClass lets through can have entities that pass.
+  bool requiresEntityType() const;
 
   struct Node;
 

@@ -48,7 +48,7 @@ Moved move(const Seg& s, double e) {
 enum class JoinKind {
   Smooth,  // the moved segments meet where they end
   Cross,   // they overlap and are cut where they cross
-  Mitre,   // they leave a gap, closed by extending their tangents to meet
+  Mitre,   // they leave a gap, closed by extending them to meet (an arc along its circle)
   Bevel,   // they leave a gap, closed by a straight cut
   Bridge,  // they overlap but do not cross (an open path goes through the source vertex)
 };
@@ -59,6 +59,12 @@ struct Join {
   Pt p;              // end of the incoming moved segment
   Pt q;              // start of the outgoing moved segment
   Pt at;             // Smooth, Cross: where they meet; Mitre: the mitre point
+  // Mitre: an arc side reaches the mitre point along its own circle (else,
+  // where its circle never meets the other side, along its tangent), with
+  // the bulge of that extension (p to at for the incoming side, at to q for
+  // the outgoing one).
+  bool inOnCircle = false, outOnCircle = false;
+  double inBulge = 0.0, outBulge = 0.0;
 };
 
 bool lineMeet(const Pt& p, const Pt& dp, const Pt& q, const Pt& dq, Pt& out) {
@@ -67,6 +73,43 @@ bool lineMeet(const Pt& p, const Pt& dp, const Pt& q, const Pt& dq, Pt& out) {
   double t = (q - p).cross(dq) / den;
   out = p + dp * t;
   return true;
+}
+
+// The angle an arc turns in its own sense from p to q, in [0, 2π).
+double turnedAlong(const Seg& arc, const Pt& p, const Pt& q) {
+  Pt c = arc.center();
+  double a = normAngle(angleOf(q - c) - angleOf(p - c));
+  return arc.bulge > 0.0 ? a : normAngle(-a);
+}
+
+// The mitre of a gap where a side is an arc: the point where the moved
+// segments' carriers (an arc's circle, a line's line) meet, reached by
+// running `in` on past its end and `out` back before its start, each by less
+// than a quarter turn or along its line. False when the carriers do not meet
+// so (the tangents are extended instead).
+bool mitreOnCircles(const Moved& in, const Moved& out, double tiny, Join& j) {
+  const bool inArc = in.off.isArc() && !in.collapsed, outArc = out.off.isArc() && !out.collapsed;
+  if (!inArc && !outArc) return false;
+  Pt cand[2];
+  int n = intersectCarriers(in.off, out.off, cand);
+  if (n == 2 && dist(cand[1], (j.p + j.q) * 0.5) < dist(cand[0], (j.p + j.q) * 0.5)) std::swap(cand[0], cand[1]);
+  const Pt tin = in.src.tangentAt(1.0), tout = out.src.tangentAt(0.0);
+  auto runsOn = [&](const Seg& s, bool arc, const Pt& from, const Pt& to, const Pt& t) {
+    if (dist(from, to) <= tiny) return true;
+    if (!arc) return (to - from).dot(t) > 0.0;
+    return turnedAlong(s, from, to) < 0.5 * kPi;
+  };
+  for (int k = 0; k < n; ++k) {
+    const Pt& c = cand[k];
+    if (!runsOn(in.off, inArc, j.p, c, tin) || !runsOn(out.off, outArc, c, j.q, tout)) continue;
+    j.at = c;
+    j.inOnCircle = inArc;
+    j.outOnCircle = outArc;
+    j.inBulge = inArc ? bulgeAbout(in.off.center(), j.p, c, in.off.bulge > 0.0) : 0.0;
+    j.outBulge = outArc ? bulgeAbout(out.off.center(), c, j.q, out.off.bulge > 0.0) : 0.0;
+    return true;
+  }
+  return false;
 }
 
 // How the moved segments `in` and `out` meet at their source vertex.
@@ -83,11 +126,13 @@ Join joinAt(const Moved& in, const Moved& out, double e, double tiny, const Offs
   double turn = std::atan2(tin.cross(tout), tin.dot(tout));
   j.gap = e > 0.0 ? turn < 0.0 : turn > 0.0;
   if (j.gap) {
-    if (std::fabs(turn) > kPi - opt.spikeAngle || !lineMeet(j.p, tin, j.q, tout, j.at)) {
+    if (std::fabs(turn) > kPi - opt.spikeAngle) {
       j.kind = JoinKind::Bevel;
       return j;
     }
     j.kind = JoinKind::Mitre;
+    if (mitreOnCircles(in, out, tiny, j)) return j;
+    if (!lineMeet(j.p, tin, j.q, tout, j.at)) j.kind = JoinKind::Bevel;
     return j;
   }
   Pt cand[2];
@@ -112,7 +157,7 @@ Pt startAfter(const Moved& m, const Join& j) {
     case JoinKind::Cross:
       return j.at;
     case JoinKind::Mitre:
-      return m.off.isArc() ? j.q : j.at;
+      return m.off.isArc() && !j.outOnCircle ? j.q : j.at;
     default:
       return j.q;
   }
@@ -123,7 +168,7 @@ Pt endBefore(const Moved& m, const Join& j) {
     case JoinKind::Cross:
       return j.at;
     case JoinKind::Mitre:
-      return m.off.isArc() ? j.p : j.at;
+      return m.off.isArc() && !j.inOnCircle ? j.p : j.at;
     default:
       return j.p;
   }
@@ -133,8 +178,9 @@ Pt endBefore(const Moved& m, const Join& j) {
 void joinVertices(const Moved& in, const Moved& out, const Join& j, std::vector<Vertex>& ring) {
   if (j.kind == JoinKind::Bevel) ring.push_back(Vertex(j.p.x, j.p.y, 0.0));
   if (j.kind == JoinKind::Mitre) {
-    if (in.off.isArc()) ring.push_back(Vertex(j.p.x, j.p.y, 0.0));
-    if (out.off.isArc()) ring.push_back(Vertex(j.at.x, j.at.y, 0.0));
+    // A tangent extension is a straight piece of its own.
+    if (in.off.isArc() && !j.inOnCircle) ring.push_back(Vertex(j.p.x, j.p.y, 0.0));
+    if (out.off.isArc() && !j.outOnCircle) ring.push_back(Vertex(j.at.x, j.at.y, 0.0));
   }
 }
 
@@ -170,10 +216,12 @@ std::vector<Ring> band(const Moved& m) {
   return out;
 }
 
-// The wedge that fills the gap at a corner: up to the mitre point, or cut square.
+// The wedge that fills the gap at a corner: up to the mitre point (along the
+// circle of an arc side that reaches it so), or cut square.
 Ring wedge(const Join& j, const Pt& v) {
   if (j.kind == JoinKind::Mitre)
-    return {Vertex(v.x, v.y), Vertex(j.p.x, j.p.y), Vertex(j.at.x, j.at.y), Vertex(j.q.x, j.q.y)};
+    return {Vertex(v.x, v.y), Vertex(j.p.x, j.p.y, j.inBulge), Vertex(j.at.x, j.at.y, j.outBulge),
+            Vertex(j.q.x, j.q.y)};
   return {Vertex(v.x, v.y), Vertex(j.p.x, j.p.y), Vertex(j.q.x, j.q.y)};
 }
 

@@ -3,8 +3,11 @@
 //
 // Every segment moves sideways by the distance (an arc to the concentric arc,
 // keeping its included angle); where two moved segments leave a gap they are
-// extended to meet (a mitre; for arcs the extension follows the circle),
-// where they overlap they are cut at their crossing.
+// extended to meet (a mitre): a line along its line, an arc along its own
+// circle, to where the two extensions cross (an arc runs on by less than a
+// quarter turn); an arc whose circle never meets the other side's extension
+// so is extended along its tangent instead. Where they overlap they are cut
+// at their crossing.
 //
 // Closed outlines. By definition the answer is the area grown by (outward) or
 // cut by (inward) the union of the band every segment sweeps as it moves and

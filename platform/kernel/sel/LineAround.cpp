@@ -12,6 +12,7 @@
 #include "arx/db/AcDbDatabase.h"
 #include "arx/db/AcDbLine.h"
 #include "arx/ed/acedads.h"
+#include "arx/planar/CellGrid.h"
 #include "arx/planar/Shape.h"
 #include "kernel/jig/KwOutlineInput.h"
 
@@ -84,26 +85,18 @@ void readCurve(AcDbEntity* e, std::vector<Seg>& out) {
 class Nodes {
  public:
   int at(const Pt& p) {
-    long long cx = cell(p.x), cy = cell(p.y);
-    for (long long dx = -1; dx <= 1; ++dx)
-      for (long long dy = -1; dy <= 1; ++dy) {
-        auto it = grid_.find({cx + dx, cy + dy});
-        if (it == grid_.end()) continue;
-        for (int n : it->second)
-          if (tarvel_planar::dist(pts_[n], p) <= kTol) return n;
-      }
+    if (const int* n = grid_.find(p.x, p.y, [&](int n) { return tarvel_planar::dist(pts_[n], p) <= kTol; })) return *n;
     int n = static_cast<int>(pts_.size());
     pts_.push_back(p);
-    grid_[{cx, cy}].push_back(n);
+    grid_.insert(p.x, p.y, n);
     return n;
   }
   const Pt& pt(int n) const { return pts_[n]; }
   size_t size() const { return pts_.size(); }
 
  private:
-  static long long cell(double v) { return static_cast<long long>(std::floor(v / (2 * kTol))); }
   std::vector<Pt> pts_;
-  std::map<std::pair<long long, long long>, std::vector<int>> grid_;
+  tarvel_planar::CellGrid<int> grid_{2 * kTol};
 };
 
 struct Edge {

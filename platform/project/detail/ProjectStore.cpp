@@ -221,7 +221,13 @@ std::unique_ptr<ProjectStore> ProjectStore::openFile(const std::wstring& path) {
   if (exists && !tarvel::fileIsWritable(p.string(), why))
     throw StoreError(L"the project file " + describe(p) + L" is read-only");
   int version = 0;
-  if (!empty) version = inspectExisting(p);
+  if (!empty) {
+    version = inspectExisting(p);
+    // Only a missing or empty file becomes a new project: a database that
+    // holds nothing is still a file someone made, and is left to them.
+    if (version == 0)
+      throw StoreError(L"the file " + describe(p) + L" is not a project database (an SQLite database that holds nothing)");
+  }
 
   if (version > 0) {
     std::unique_ptr<SqlConnection> db;
@@ -244,7 +250,7 @@ std::unique_ptr<ProjectStore> ProjectStore::openFile(const std::wstring& path) {
     return std::unique_ptr<ProjectStore>(new ProjectStore(std::move(db), path));
   }
 
-  // A new project: a missing file, an empty file or an SQLite file with nothing in it.
+  // A new project: a missing file or an empty one.
   std::unique_ptr<ProjectStore> store;
   try {
     auto db = openConnection(p.string(), SqlConnection::Mode::Create);

@@ -30,7 +30,21 @@ namespace bgi = boost::geometry::index;
 struct AcDbDatabaseImpl {
   typedef bg::model::point<double, 3, bg::cs::cartesian> BPoint;
   typedef bg::model::box<BPoint> BBox;
-  typedef std::pair<BBox, size_t> RValue;  // box, model-space sequence number
+  // The rtree holds the boxes in plan: drawings are mostly flat, and boxes
+  // without height give a tree built by insertion nothing to tell them apart
+  // by (every volume is zero). Queries test the heights afterwards.
+  typedef bg::model::point<double, 2, bg::cs::cartesian> PlanPoint;
+  typedef bg::model::box<PlanPoint> PlanBox;
+  // What a query needs of an entity, kept in the tree so that a query reads
+  // nothing else (every entity in the tree is live).
+  struct Indexed {
+    size_t seq = 0;  // model-space sequence number
+    AcDbStub* stub = nullptr;
+    AcRxClass* cls = nullptr;
+    double zMin = 0.0, zMax = 0.0;
+    bool operator==(const Indexed& o) const { return seq == o.seq; }
+  };
+  typedef std::pair<PlanBox, Indexed> RValue;
 
   explicit AcDbDatabaseImpl(AcDbDatabase* owner);
   ~AcDbDatabaseImpl();
@@ -54,7 +68,7 @@ struct AcDbDatabaseImpl {
     bool indexed = false;  // has a box (in the rtree, or waiting for it)
     bool inTree = false;   // its box is in the rtree
     bool queued = false;   // its sequence number is in `waiting`
-    BBox box;
+    BBox box;              // the full box (the rtree has it in plan)
   };
   std::vector<MsEntry> ms;
   std::unordered_map<AcDbStub*, size_t> msSeq;
@@ -65,23 +79,28 @@ struct AcDbDatabaseImpl {
   std::vector<size_t> waiting;  // sequence numbers, each at most once
   // Brings the rtree up to date (before a spatial query).
   void flushIndex();
+  // The rtree's value for an entity with a box.
+  RValue treeValue(size_t seq) const;
+  // A spatial query's findings (sequence number, stub), kept to reuse the memory.
+  std::vector<std::pair<size_t, AcDbStub*>> queryFound;
 
-  // The sequence numbers of one class's entities, ascending, so a listing is
-  // a walk over contiguous memory. Erased entries stay in place (listings skip
-  // entries that are not live) until they outnumber the live ones; then the
-  // list is compacted.
+  // The entities of one class: their sequence numbers, ascending, with their
+  // stubs beside them, so a listing copies contiguous memory. Erased entries
+  // stay in place until a listing needs the list, or until they outnumber
+  // the live ones; then the list is compacted.
   struct ClassList {
     std::vector<size_t> seqs;
+    std::vector<AcDbStub*> stubs;
     size_t dead = 0;
-    void add(size_t seq);                       // a new or unerased entity
+    void add(size_t seq, AcDbStub* stub);       // a new or unerased entity
     void drop(const std::vector<MsEntry>& ms);  // one of them is no longer live
-    // Appends the live entries' sequence numbers to `out`.
-    void live(const std::vector<MsEntry>& ms, std::vector<size_t>& out) const;
+    void compact(const std::vector<MsEntry>& ms);
   };
   std::map<AcRxClass*, ClassList> byClass;
-  // The live entities of the classes `want` accepts, in model-space order.
+  // Sets `ids` to the live entities of the classes `want` accepts, in
+  // model-space order.
   template <class Want>
-  void liveOfClasses(Want want, std::vector<size_t>& seqs) const;
+  void listClasses(Want want, AcDbObjectIdArray& ids);
 
   AcDbStub* newStub(Adesk::UInt64 handle);
   Acad::ErrorStatus add(AcDbObjectId& id, AcDbObject* obj, Adesk::UInt64 handle);
@@ -117,16 +136,45 @@ struct AcDbDatabaseImpl {
 };
 
 template <class Want>
-void AcDbDatabaseImpl::liveOfClasses(Want want, std::vector<size_t>& seqs) const {
-  seqs.clear();
-  int lists = 0;
-  for (const auto& [c, list] : byClass) {
+void AcDbDatabaseImpl::listClasses(Want want, AcDbObjectIdArray& ids) {
+  std::vector<ClassList*> lists;
+  size_t total = 0;
+  for (auto& [c, list] : byClass) {
     if (!want(c)) continue;
-    list.live(ms, seqs);
-    ++lists;
+    if (list.dead > 0) list.compact(ms);
+    lists.push_back(&list);
+    total += list.stubs.size();
   }
-  // Each list is ascending; only several together need ordering.
-  if (lists > 1) std::sort(seqs.begin(), seqs.end());
+  ids.setLogicalLength(static_cast<int>(total));
+  if (total == 0) return;
+  AcDbObjectId* out = ids.asArrayPtr();
+  if (lists.size() == 1) {
+    for (AcDbStub* stub : lists[0]->stubs) *out++ = AcDbObjectId(stub);
+    return;
+  }
+  // Several lists, each in model-space order: merged pairwise, neighbours
+  // first, until one run is left.
+  std::vector<std::pair<size_t, AcDbStub*>> all;
+  all.reserve(total);
+  std::vector<size_t> runs{0};  // where each run starts; the last entry is the end
+  for (const ClassList* list : lists) {
+    for (size_t k = 0; k < list->seqs.size(); ++k) all.emplace_back(list->seqs[k], list->stubs[k]);
+    runs.push_back(all.size());
+  }
+  while (runs.size() > 2) {
+    std::vector<size_t> merged{0};
+    for (size_t r = 0; r + 1 < runs.size(); r += 2) {
+      if (r + 2 < runs.size()) {
+        std::inplace_merge(all.begin() + static_cast<long>(runs[r]), all.begin() + static_cast<long>(runs[r + 1]),
+                           all.begin() + static_cast<long>(runs[r + 2]));
+        merged.push_back(runs[r + 2]);
+      } else {
+        merged.push_back(runs[r + 1]);  // an odd run out waits for the next round
+      }
+    }
+    runs.swap(merged);
+  }
+  for (const auto& e : all) *out++ = AcDbObjectId(e.second);
 }
 
 // Case-insensitive comparison of names (symbol tables, dictionaries).

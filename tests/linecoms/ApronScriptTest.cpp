@@ -1,0 +1,47 @@
+// The apron and outer-wall node commands from a script through the host: the
+// example script on a copy of its drawing with a fresh project.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "support/HostRun.h"
+
+#if defined(TARVEL_HOST_PATH) && defined(TARVEL_SOURCE_DIR)
+namespace {
+
+using testsupport::countIn;
+
+TEST(ApronScript, TheExampleGeneratesOnceBreaksOneAndLaysANode) {
+  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "tarvel_apron_script";
+  const std::filesystem::path examples = std::filesystem::path(TARVEL_SOURCE_DIR) / "examples";
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  std::filesystem::copy_file(examples / "04-aprons.dxf", dir / "d.dxf");
+  const std::string out = testsupport::runHost("--project " + (dir / "p.sqlite").string() + " --drawing " +
+                                               (dir / "d.dxf").string() + " " + (examples / "04-aprons.scr").string());
+  std::filesystem::remove_all(dir);
+
+  // Four listings: after each generation, after the break, after the nodes.
+  std::vector<std::string> listings;
+  for (size_t at = out.find("Command: MODEL_LIST"); at != std::string::npos;) {
+    size_t next = out.find("Command: MODEL_LIST", at + 1);
+    listings.push_back(out.substr(at, next == std::string::npos ? std::string::npos : next - at));
+    at = next;
+  }
+  ASSERT_EQ(listings.size(), 4u) << out;
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_EQ(countIn(listings[i], "CKwAcSS: 6"), 1u) << listings[i];
+    // Pieces of 10000 along the straight sides, 800 wide: 8 m2 each.
+    EXPECT_EQ(countIn(listings[i], "CKwAcSS on KW_零星 area 8 m2 component 4"), 2u) << listings[i];
+    EXPECT_EQ(countIn(listings[i], "AcDbPolyline"), 0u) << listings[i];
+  }
+  EXPECT_EQ(countIn(listings[2], "CKwAcSS: 7"), 1u) << listings[2];
+  EXPECT_EQ(countIn(listings[3], "CKwAcOuterWallNode: 1"), 1u) << listings[3];
+  EXPECT_EQ(countIn(listings[3], "AcDbLine: 1"), 1u) << listings[3];
+  EXPECT_EQ(countIn(listings[3], "AcDbPolyline"), 0u) << listings[3];
+}
+
+}  // namespace
+#endif
