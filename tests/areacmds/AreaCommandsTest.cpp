@@ -3,6 +3,7 @@
 #include "arx/ap/AcApDocManager.h"
 #include "arx/ed/AcEdCommandStack.h"
 #include "entities/KwEntities.h"
+#include "project/WorkSegInfo.h"
 #include "sgdlb/SgdlbTestSupport.h"
 
 using namespace sgdlbtest;
@@ -141,7 +142,21 @@ TEST_F(AreaCommands, ZoneAssignmentShowsItsDialogOnlyInRunModeZero) {
   runWith(L"KW_LX_SGD_ZDFQ", picks + L"*Cancel*\n");  // the dialog cancelled: nothing assigned, no message
   EXPECT_EQ(tarvel::transcript().count(L"Dialog 212 \"指定构件分段\" opened"), 1u) << utf8(tarvel::transcript().text());
   EXPECT_TRUE(boxTexts().empty());
+  std::vector<CWorkSegMember> members;
+  ASSERT_TRUE(CWorkSegInfo::GetWorkSegMembers(-1, members));
+  EXPECT_TRUE(members.empty());
 
+  // The strip's two items chosen: one membership row per item for the segment.
+  runWith(L"KW_LX_SGD_ZDFQ", picks + L"@expand 212 全部 1\n@expand 212 全部/零星构件 1\n@dblclick 212 data:809\n@click IDOK\n");
+  EXPECT_EQ(boxTexts(), std::vector<std::wstring>{L"构件指定分区成功！"});
+  ASSERT_TRUE(CWorkSegInfo::GetWorkSegMembers(-1, members));
+  ASSERT_EQ(members.size(), 2u);
+  EXPECT_EQ(members[0].comId, testsupport::comOfType(809));
+  EXPECT_EQ(members[0].parmId, 80901);
+  EXPECT_EQ(members[1].parmId, 80902);
+  EXPECT_EQ(members[0].segComId, testsupport::comOfType(818));
+
+  tarvel::ui::clearMessageBoxLog();
   ASSERT_TRUE(CProjectVar::Instance()->SetRunMode(1));
   tarvel::transcript().clear();
   runWith(L"KW_LX_SGD_ZDFQ", picks);
