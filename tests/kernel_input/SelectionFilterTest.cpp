@@ -78,8 +78,12 @@ class FilterTest : public InputTest {
     // The class test never rules out what the filter takes; a filter that
     // names the entity type rules out every class it does not name.
     const bool classMay = f.mayAcceptClass(e->isA());
-    if (ok) EXPECT_TRUE(classMay);
-    if (filter && filter->restype == RTDXF0 && !filter->rbnext) EXPECT_EQ(classMay, ok);
+    if (ok) {
+      EXPECT_TRUE(classMay);
+    }
+    if (filter && filter->restype == RTDXF0 && !filter->rbnext) {
+      EXPECT_EQ(classMay, ok);
+    }
     e->close();
     return ok;
   }

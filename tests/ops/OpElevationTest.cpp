@@ -121,7 +121,9 @@ TEST_F(OpElevation, LineKindsRefuseEntitiesOfAnotherClassKeepingTheArray) {
     EXPECT_EQ(c.op()->GetBG(point, mode, values), 0);
     EXPECT_EQ(asVector(values), std::vector<double>({7, 7}));
     EXPECT_EQ(mode, 0);
-    if (c.desc != &CKwAcPSG::desc) EXPECT_EQ(c.op()->GetBG(drain, mode, values), 0);
+    if (c.desc != &CKwAcPSG::desc) {
+      EXPECT_EQ(c.op()->GetBG(drain, mode, values), 0);
+    }
     EXPECT_EQ(c.op()->GetBG(AcDbObjectId(), mode, values), 0);
   }
 }

@@ -91,7 +91,9 @@ TEST_F(OpTexts, TipsOfOtherEntitiesOrUnknownComponentsAreNotWritten) {
     // An entity of the kind without a component: no mode, no parameters.
     AcDbObjectId orphan = makeWithCom(c.desc, -1);
     EXPECT_EQ(c.op()->GetTipInfoImp(orphan, s1, s2, s3, s4), c.desc == &CKwAcHJD::desc ? 1 : 0);
-    if (c.desc != &CKwAcHJD::desc) EXPECT_EQ(s2, CString(L"kept"));
+    if (c.desc != &CKwAcHJD::desc) {
+      EXPECT_EQ(s2, CString(L"kept"));
+    }
   }
 }
 
