@@ -117,7 +117,9 @@ TEST_F(AreaDialogs, GenerationHeightStartsAt2100TakesAListedOrTypedNumberAndIgno
     tarvel::ui::clearMessageBoxLog();
     CDlgJZMJBG dlg;
     EXPECT_EQ(run(dlg, c.script), c.result) << utf8(c.name);
-    if (c.result == IDOK) EXPECT_DOUBLE_EQ(dlg.GetHeight(), c.height) << utf8(c.name);
+    if (c.result == IDOK) {
+      EXPECT_DOUBLE_EQ(dlg.GetHeight(), c.height) << utf8(c.name);
+    }
     EXPECT_TRUE(tarvel::ui::messageBoxLog().empty()) << utf8(c.name);
   }
   CDlgJZMJBG set;
