@@ -42,6 +42,14 @@ constexpr double kMinLastRun = 100.0;
 void ReportNotAvailable(const wchar_t* operation) {
   acutPrintf(L"\n命令尚未提供：CCmdsTarvel::%s", operation);
 }
+
+// Construction segments may not be drawn or generated on a floor that
+// stands for several storeys: true, with the message, when the floor is one.
+bool RefusedOnMultiStoreyFloor(CCmdsTarvel& cmds) {
+  if (!cmds.IsMultiStoreyFloor()) return false;
+  AfxMessageBox(L"标准层及错层不允许布置施工段", MB_ICONINFORMATION);
+  return true;
+}
 }  // namespace
 
 CCmdsTarvel* CCmdsTarvel::Instance() { return GetOrCreateModuleSingleton<CCmdsTarvel>(); }
@@ -229,10 +237,7 @@ void CCmdsTarvel::Cmd_DrawSGDFree() { ReportNotAvailable(L"Cmd_DrawSGDFree"); }
 // one of its category is taken away again with a message. The ones drawn are
 // numbered by their places among all segments and aligned to the axis grid.
 void CCmdsTarvel::Cmd_DrawSGDRect() {
-  if (IsMultiStoreyFloor()) {
-    AfxMessageBox(L"标准层及错层不允许布置施工段", MB_ICONINFORMATION);
-    return;
-  }
+  if (RefusedOnMultiStoreyFloor(*this)) return;
   CCompLogicTarvel* logic = CCompLogicTarvel::Instance();
   AcDbObjectIdArray drawn;
   AcGePoint3dArray corners;
@@ -250,10 +255,7 @@ void CCmdsTarvel::Cmd_DrawSGDRect() {
 }
 // Segments generated along the post-cast strips, with the count in a message.
 void CCmdsTarvel::Cmd_AutoBuildSGD() {
-  if (IsMultiStoreyFloor()) {
-    AfxMessageBox(L"标准层及错层不允许布置施工段", MB_ICONINFORMATION);
-    return;
-  }
+  if (RefusedOnMultiStoreyFloor(*this)) return;
   AcDbObjectIdArray made;
   {
     CProgressDlg_Control progress;

@@ -104,12 +104,13 @@ TEST_F(AutoSegment, TheFootprintIsCutAlongTheStripAndEachPieceNextToTheBandBecom
 TEST_F(AutoSegment, ComponentsInsideAnAreaEntityAddNothingAndOnesStickingOutWidenTheFootprint) {
   slab({0, 0, 12000, 6000});
   strip({{6000, 0, 0}, {6000, 6000, 0}}, 800);
-  append(new CKwAcWall(AcGePoint3d(1000, 3000, 0), AcGePoint3d(3000, 3000, 0), 200));    // inside
+  // Within 1.0 of the slab: the segment keeps the slab's edge.
+  append(new CKwAcWall(AcGePoint3d(-0.5, 1000, 0), AcGePoint3d(3000, 1000, 0), 200));
   append(new CKwAcWall(AcGePoint3d(11000, 3000, 0), AcGePoint3d(14000, 3000, 0), 200));  // sticks out
   AcDbObjectIdArray made;
   std::vector<Box> got = generate(made);
   ASSERT_EQ(got.size(), 2u);
-  expectBox(got[0], {0, 0, 5600, 6000}, "left");
+  expectBox(got[0], {0, 0, 5600, 6000}, "left, not widened by the covered wall");
   expectBox(got[1], {6400, 0, 14000, 6000}, "right, widened by the wall");
 }
 
