@@ -70,8 +70,11 @@ std::unique_ptr<AcDbPolyline> MakeBand(const AcDbObjectId& stripId) {
 
   CGeBorder& first = borders[0];
   first.SetPointBegin(first.GetPointBegin() - first.GetVectorBegin() * kBandOverhang);
+  // Forward along the direction at the strip's end: for a straight border that
+  // is its direction, and an arc at the end (whose start may point anywhere)
+  // still gets its band past its end, not back over the strip.
   CGeBorder& last = borders[n - 1];
-  last.SetPointEnd(last.GetPointEnd() + last.GetVectorBegin() * kBandOverhang);
+  last.SetPointEnd(last.GetPointEnd() + last.GetVectorEnd() * kBandOverhang);
 
   AcDbPolyline path;
   for (int i = 0; i < n; ++i) {

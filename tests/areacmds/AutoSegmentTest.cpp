@@ -90,6 +90,20 @@ TEST_F(AutoSegment, BandReaches500BeyondEachEndAndIsAsWideAsTheStrip) {
   for (INT_PTR i = 0; i < bands.GetSize(); ++i) delete bands[i];
 }
 
+TEST_F(AutoSegment, ABandReachesPastAStripThatEndsInAnArc) {
+  // East along a line, then a half circle round to (4000, 2000), heading west at its end.
+  AcDbObjectIdArray strips;
+  strips.append(strip({{0, 0, 0}, {4000, 0, 1}, {4000, 2000, 0}}, 400));
+  CArray<AcDbPolyline*> bands;
+  logic().GetHJDBandPolys(strips, bands);
+  ASSERT_EQ(bands.GetSize(), 1);
+  CGeArea band(*bands[0]);
+  delete bands[0];
+  EXPECT_EQ(band.IsPtIn(AcGePoint3d(-400, 0, 0)), 1) << "500 before the start";
+  EXPECT_EQ(band.IsPtIn(AcGePoint3d(3600, 2000, 0)), 1) << "beyond the end, westward";
+  EXPECT_EQ(band.IsPtIn(AcGePoint3d(4400, 2000, 0)), 0) << "not eastward";
+}
+
 TEST_F(AutoSegment, TheFootprintIsCutAlongTheStripAndEachPieceNextToTheBandBecomesASegment) {
   slab({0, 0, 12000, 6000});
   strip({{6000, 0, 0}, {6000, 6000, 0}}, 800);
