@@ -107,8 +107,22 @@ TEST_F(ZoneDialog, PicksGiveOneNodePerTypeUnderItsGroupWithTheTypesItems) {
   EXPECT_TRUE(dlg.chosen.empty());
   ASSERT_EQ(dlg.GetItemsByType().size(), 3u);
   EXPECT_EQ(dlg.GetItemsByType().at(809)->GetSize(), 2);
-  // The last system rule (体构件's 体积, 90401) is an item like every other.
   EXPECT_TRUE(chosenOf(dlg.GetItemsByType()).empty());
+}
+
+TEST_F(ZoneDialog, TheLastSystemRuleIsAnItemLikeEveryOther) {
+  picks.removeAll();
+  auto* cube = new CKwAcCubeCom(AcGePoint3d(500, 500, 0));  // 体构件: its one rule, 90401, is the last one
+  ASSERT_TRUE(cube->SetComId(testsupport::comOfType(904)));
+  picks.append(testsupport::appendClosed(db, cube));
+  ZoneDlg dlg;
+  EXPECT_EQ(open(dlg, L"*Cancel*\n"), IDCANCEL);
+  ASSERT_EQ(dlg.GetItemsByType().count(904), 1u);
+  const CArray<SGDInfo>& items = *dlg.GetItemsByType().at(904);
+  ASSERT_EQ(items.GetSize(), 1);
+  EXPECT_EQ(items[0].parmId, 90401);
+  EXPECT_EQ(items[0].itemName.str(), L"体积");
+  EXPECT_EQ(dlg.available.back(), L"      体积 90401");
 }
 
 TEST_F(ZoneDialog, MovingNodesCarriesTheirItemsAndEmptiedNodesDisappear) {
