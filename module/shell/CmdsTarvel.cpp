@@ -32,6 +32,7 @@
 #include "ui/DlgJZMJBG.h"
 #include "ui/Dialog_BuildArea.h"
 #include "ui/Dlg_WKSet.h"
+#include "ui/ManageDlgTarvel.h"
 
 namespace {
 // A last straight run shorter than this makes no piece.
@@ -270,7 +271,11 @@ void CCmdsTarvel::Cmd_AutoBuildSGD() {
     AfxMessageBox(L"不符合生成施工段条件", MB_ICONINFORMATION);
   }
 }
-void CCmdsTarvel::Cmd_ShowSGDOrder() { ReportNotAvailable(L"Cmd_ShowSGDOrder"); }
+// The order dialog stays on screen after the command; its events come later.
+void CCmdsTarvel::Cmd_ShowSGDOrder() {
+  CResourceHandleGuard resources;
+  CManageDlgTarvel::Instance()->ShowOrderSGDDlg();
+}
 // Picked components assigned to one segment: in run mode 0 the user chooses
 // their calculation items in a dialog, otherwise whole types are assigned by
 // their category rules.

@@ -17,10 +17,10 @@ TEST(AreaScript, TheExampleBuildsAreasShowsTheFiguresAndGeneratesTwoSegmentsOnce
   const std::filesystem::path examples = std::filesystem::path(TARVEL_SOURCE_DIR) / "examples";
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
-  std::filesystem::copy_file(examples / "05-area-segments.dxf", dir / "d.dxf");
+  std::filesystem::copy_file(examples / "06-area-segments.dxf", dir / "d.dxf");
   const std::string out = testsupport::runHost("--project " + (dir / "p.sqlite").string() + " --drawing " +
                                                (dir / "d.dxf").string() + " " +
-                                               (examples / "05-area-segments.scr").string());
+                                               (examples / "06-area-segments.scr").string());
   std::filesystem::remove_all(dir);
 
   EXPECT_EQ(countIn(out, "Enter a number."), 1u) << out;
