@@ -6,6 +6,7 @@
 
 #include "arx/acadstd.h"
 #include "arx/db/AcDbLine.h"
+#include "shell/CmdsTarvel.h"
 #include "strips/StripsTestSupport.h"
 
 namespace {
@@ -210,6 +211,25 @@ TEST_F(UserComs, CubeComponentAtItsPoint) {
   queue(L"*Cancel*\n");
   EXPECT_EQ(logic().Comp_DrawCubeCom(), RTCAN);
   EXPECT_EQ(entitiesOf(CKwAcCubeCom::desc()).length(), 1);
+}
+
+TEST_F(UserComs, RectangleCommandStopsAtTheFirstComponentNotMade) {
+  // No current component: the first rectangle makes nothing, the command ends
+  // there (the second rectangle is not asked for) and the rectangle is gone.
+  ASSERT_TRUE(CVxComponentManager::Instance()->SetCurComID(-1));
+  queue(L"0,0\n1000,1000\n2000,0\n3000,1000\n");
+  CCmdsTarvel::Instance()->Cmd_DrawAreaComRect();
+  EXPECT_EQ(leftInQueue(), 2u);
+  EXPECT_EQ(entityCount(), 0);
+
+  // With one, rectangles until Enter; only the components stay.
+  tarvel::inputQueue().clear();
+  makeCurrent(903);
+  queue(L"0,0\n1000,1000\n2000,0\n3000,1000\n\n");
+  CCmdsTarvel::Instance()->Cmd_DrawAreaComRect();
+  EXPECT_EQ(leftInQueue(), 0u);
+  EXPECT_EQ(entitiesOf(CKwAcAreaCom::desc()).length(), 2);
+  EXPECT_EQ(entityCount(), 2);
 }
 
 }  // namespace
