@@ -28,9 +28,11 @@ TEST(AreaComScript, RectanglesRingsAndAnEllipticRing) {
   ASSERT_NE(at, std::string::npos) << out;
   const std::string listing = out.substr(at);
   EXPECT_EQ(countIn(listing, "CKwAcAreaCom: 5"), 1u) << listing;
-  // The rectangles (3000 x 2000 and 2000 x 3000), the outer circle of the
-  // ring, the disc of radius 400 and the outer ellipse of 2000 x 800.
-  EXPECT_EQ(countIn(listing, "CKwAcAreaCom on KW_零星 area 6 m2 component 21"), 2u) << listing;
+  // The rectangles (5500 x 2000 once taken onto the axis at x = 6000, and
+  // 2000 x 3000), the outer circle of the ring, the disc of radius 400 and
+  // the outer ellipse of 2000 x 800.
+  EXPECT_EQ(countIn(listing, "CKwAcAreaCom on KW_零星 area 11 m2 component 21"), 1u) << listing;
+  EXPECT_EQ(countIn(listing, "CKwAcAreaCom on KW_零星 area 6 m2 component 21"), 1u) << listing;
   EXPECT_EQ(countIn(listing, "area 3.142 m2 component 21"), 1u) << listing;
   EXPECT_EQ(countIn(listing, "area 0.503 m2 component 21"), 1u) << listing;
   EXPECT_EQ(countIn(listing, "area 5.027 m2 component 21"), 1u) << listing;
