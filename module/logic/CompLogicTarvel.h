@@ -368,6 +368,70 @@ class CCompLogicTarvel {
   int Comp_BreakSSAtPoint(const AcDbObjectId& ssId, const AcGePoint3d& pt, AcDbObjectIdArray& newIds);
   // The break marks of an apron's centre line (see above); `marks` replaced.
   static void GetSSBreakMarks(const AcDbPolyline& cent, AcGePoint3dArray& marks);
+
+  // --- Post-cast strips, light wells, steps and ramps -------------------------
+  //
+  // Each is made on a copy of the given polyline without widths (the copy is
+  // taken while the curve is open; the curve is closed before anything is
+  // created). A curve that does not open is logged; so is a new component that
+  // does not reopen to be finished, which is then erased again (nothing
+  // half-made stays). The creation's code is passed on.
+
+  // A post-cast strip of the current component on the curve, named, with the
+  // width of the component's attribute "kd" (10 when it has none). A width
+  // above 1000000 in absolute value is refused before anything is opened, and
+  // a width the strip does not take leaves no strip: -5001 for both.
+  int Comp_DrawHJD(const AcDbObjectId& curveId);
+  // A light well on the picked curve, which is made closed in the drawing
+  // first. Light wells use the floor's light-well definition (GetComIdOfType
+  // with kind 9), never the current component.
+  int Comp_DrawWell(const AcDbObjectId& curveId);
+  // A light well (drawing mode 0: generated) on a copy of the last curve of
+  // the boundary list, which is not changed; the new id is appended to
+  // `newIds`. An empty boundary list gives -5001 with nothing made.
+  int Comp_DrawWell_AutoBulid(const AcDbObjectIdArray& boundaryIds, AcDbObjectIdArray& newIds);
+  // Steps and ramps of the current component on a free outline (the curve is
+  // only read). New steps read their attributes once more after creation.
+  int Comp_DrawTJFree(const AcDbObjectId& curveId);
+  int Comp_DrawPDFree(const AcDbObjectId& curveId);
+  // Steps and ramps of the current component at a point that the user gives
+  // ("\n插入点:"; a cancel or other input code is passed on, nothing made),
+  // then turned by the user about that point while highlighted (the turn's
+  // own result does not matter) and redrawn. 5100, -5001 (no component, or
+  // the new one does not reopen) or the creation's code.
+  int Comp_DrawStep();
+  int Comp_DrawPD();
+
+  // --- Point, area, cube, ring and elliptic-ring components -------------------
+
+  // An area component (kind 12) on the closed or closable curve: the curve is
+  // made closed in the drawing, and a copy without widths and without
+  // needless vertices (within 1.0) becomes the boundary. 5100 with `newId`,
+  // -5001 (no component, the curve does not open, the new one does not reopen
+  // to be named: then it is erased) or the creation's code.
+  int Comp_DrawAreaCom(const AcDbObjectId& curveId, AcDbObjectId& newId);
+  // A ring-shaped area component: the ring width ("请输入圆环宽度："), the
+  // centre ("\n请选择圆心位置:") and the radius dragged with the area jig. A
+  // radius below 1 makes a disc of the ring width's radius; both below 1 make
+  // nothing. The new id is appended to `newIds`. 5100; the code of a prompt
+  // that did not answer 5100; -5001 for an ended drag, sizes below 1, a
+  // component the entity does not take or a drawing that refuses it
+  // ("\n创建面构件实体失败！"); nothing is made on any failure.
+  int Comp_DrawTorus(AcDbObjectIdArray& newIds);
+  // An elliptic ring in the same way ("请输入椭圆环宽度：", "\n请选择椭圆中心位置:",
+  // both semi-axes dragged), along the preview's major direction (X when that
+  // has no length); once appended to `newIds` it is highlighted and the user
+  // turns it about its centre. The result is the turn's result, else as above.
+  int Comp_DrawEllipse(AcDbObjectIdArray& newIds);
+  // A point component (kind 10) at a point the user gives ("\n插入点:"): a
+  // circle of radius 100 around the point as its section, fill "NET 45 5",
+  // named, its label by the point. 5100, -5001, the input code or the
+  // creation's code.
+  int Comp_DrawPointCom();
+  // A cube component (kind 13) built by its class at a point the user gives
+  // ("\n选择插入点:"), then redrawn. 5100, -5001, the input code or the
+  // creation's code.
+  int Comp_DrawCubeCom();
 };
 
 void DeleteCompLogicTarvel();

@@ -10,6 +10,7 @@
 #include "base/arxbase/KwFunCad.h"
 #include "base/arxbase/KwFunEnt.h"
 #include "base/arxbase/KwFunGeo.h"
+#include "base/projarx/EraseEnt.h"
 #include "base/ui/ProgressDlg.h"
 #include "common/EraseEntList.h"
 #include "common/ModuleSingleton.h"
@@ -69,9 +70,30 @@ void CCmdsTarvel::Cmd_DrawRailingBoardFree() { ReportNotAvailable(L"Cmd_DrawRail
 void CCmdsTarvel::Cmd_DrawDotCom() { ReportNotAvailable(L"Cmd_DrawDotCom"); }
 void CCmdsTarvel::Cmd_DrawAreaComFree() { ReportNotAvailable(L"Cmd_DrawAreaComFree"); }
 void CCmdsTarvel::Cmd_DrawWellFree() { ReportNotAvailable(L"Cmd_DrawWellFree"); }
-void CCmdsTarvel::Cmd_DrawAreaComRect() { ReportNotAvailable(L"Cmd_DrawAreaComRect"); }
-void CCmdsTarvel::Cmd_DrawAreaComRing() { ReportNotAvailable(L"Cmd_DrawAreaComRing"); }
-void CCmdsTarvel::Cmd_DrawAreaComEllipseRing() { ReportNotAvailable(L"Cmd_DrawAreaComEllipseRing"); }
+// Area components on rectangles until a rectangle or a component is not
+// made; each temporary rectangle is erased. One alignment for the whole run.
+void CCmdsTarvel::Cmd_DrawAreaComRect() {
+  AcDbObjectIdArray made;
+  for (;;) {
+    AcDbObjectId rectId;
+    if (CCADInterCmnTarvel::Instance()->DrawRect(rectId) != RTNORM) break;
+    CEraseEnt eraseRect(rectId);
+    AcDbObjectId newId;
+    if (CCompLogicTarvel::Instance()->Comp_DrawAreaCom(rectId, newId) != RTNORM) break;
+    made.append(newId);
+  }
+  if (!made.isEmpty()) CCorrectByAxis::AlignByAxis(acdbHostApplicationServices()->workingDatabase(), made);
+}
+void CCmdsTarvel::Cmd_DrawAreaComRing() {
+  AcDbObjectIdArray made;
+  CCompLogicTarvel::Instance()->Comp_DrawTorus(made);
+  CCorrectByAxis::AlignByAxis(acdbHostApplicationServices()->workingDatabase(), made);
+}
+void CCmdsTarvel::Cmd_DrawAreaComEllipseRing() {
+  AcDbObjectIdArray made;
+  CCompLogicTarvel::Instance()->Comp_DrawEllipse(made);
+  CCorrectByAxis::AlignByAxis(acdbHostApplicationServices()->workingDatabase(), made);
+}
 void CCmdsTarvel::Cmd_DrawPD() { ReportNotAvailable(L"Cmd_DrawPD"); }
 void CCmdsTarvel::Cmd_DrawStep() { ReportNotAvailable(L"Cmd_DrawStep"); }
 void CCmdsTarvel::Cmd_DrawOuterCom() { ReportNotAvailable(L"Cmd_DrawOuterCom"); }
