@@ -73,7 +73,7 @@ int FinishNewEntity(const AcDbObjectId& newId, const wchar_t* openLog, Finish fi
       finished = finish(*ent);
   }
   if (finished) return RTNORM;
-  KwFun::ent::Erase(newId, true);
+  tarvel_logic::EraseMade(newId);
   return RTERROR;
 }
 

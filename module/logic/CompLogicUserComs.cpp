@@ -131,7 +131,7 @@ int CCompLogicTarvel::Comp_DrawAreaCom(const AcDbObjectId& curveId, AcDbObjectId
       return RTNORM;
     }
   }
-  KwFun::ent::Erase(made, true);
+  tarvel_logic::EraseMade(made);
   return RTERROR;
 }
 
@@ -159,15 +159,21 @@ int CCompLogicTarvel::Comp_DrawPointCom() {
   int created = CreateComEnt<CKwAcPointCom>(newId, comId, circle);
   if (created != RTNORM) return created;
 
-  TKwAcDbOpenAcTion<CKwAcPointCom> guard;
-  CKwAcPointCom* com = nullptr;
-  if (guard.Open(com, newId, AcDb::kForWrite, false, kSourceFile, __LINE__) != 0) return RTERROR;
-  com->SetFillType(kPointComFill);
-  com->SetInsertPt(pt);
-  // The label was placed by the insertion point the creation knew (the origin).
-  com->InitTextPosition(tarvel_logic::kTextDistance);
-  com->SetName(name);
-  return RTNORM;
+  {
+    TKwAcDbOpenAcTion<CKwAcPointCom> guard;
+    CKwAcPointCom* com = nullptr;
+    if (guard.Open(com, newId, AcDb::kForWrite, false, kSourceFile, __LINE__) == 0) {
+      com->SetFillType(kPointComFill);
+      com->SetInsertPt(pt);
+      // The label was placed by the insertion point the creation knew (the origin).
+      com->InitTextPosition(tarvel_logic::kTextDistance);
+      com->SetName(name);
+      return RTNORM;
+    }
+  }
+  // Not placed: nothing half-made stays in the drawing.
+  tarvel_logic::EraseMade(newId);
+  return RTERROR;
 }
 
 int CCompLogicTarvel::Comp_DrawCubeCom() {
@@ -179,9 +185,14 @@ int CCompLogicTarvel::Comp_DrawCubeCom() {
   AcDbObjectId newId;
   int created = CreateComEntAtPoint<CKwAcCubeCom>(newId, comId, pt);
   if (created != RTNORM) return created;
-  TKwAcDbOpenAcTion<CKwAcCubeCom> guard;
-  CKwAcCubeCom* com = nullptr;
-  if (guard.Open(com, newId, AcDb::kForWrite, false, kSourceFile, __LINE__) != 0) return RTERROR;
-  com->Invalidate();
-  return RTNORM;
+  {
+    TKwAcDbOpenAcTion<CKwAcCubeCom> guard;
+    CKwAcCubeCom* com = nullptr;
+    if (guard.Open(com, newId, AcDb::kForWrite, false, kSourceFile, __LINE__) == 0) {
+      com->Invalidate();
+      return RTNORM;
+    }
+  }
+  tarvel_logic::EraseMade(newId);
+  return RTERROR;
 }

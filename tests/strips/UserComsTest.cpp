@@ -6,6 +6,8 @@
 
 #include "arx/acadstd.h"
 #include "arx/db/AcDbLine.h"
+#include "arx/db/AcDbSymbolTable.h"
+#include "base/arxbase/KwLayer.h"
 #include "shell/CmdsTarvel.h"
 #include "strips/StripsTestSupport.h"
 
@@ -233,3 +235,22 @@ TEST_F(UserComs, RectangleCommandStopsAtTheFirstComponentNotMade) {
 }
 
 }  // namespace
+
+// A point or cube component that cannot be finished (its layer is locked, so
+// the new entity does not reopen for write) is taken away again: nothing
+// half-made stays, and the layer keeps its lock.
+TEST_F(UserComs, PointAndCubeComponentsThatCannotBeFinishedLeaveNothing) {
+  testsupport::addLayer(acdbHostApplicationServices()->workingDatabase(), L"KW_零星", false, true);
+  makeCurrent(901);
+  queue(L"5000,3000\n");
+  EXPECT_EQ(logic().Comp_DrawPointCom(), RTERROR);
+  EXPECT_EQ(entitiesOf(CKwAcPointCom::desc()).length(), 0);
+  makeCurrent(904);
+  queue(L"5000,3000\n");
+  EXPECT_EQ(logic().Comp_DrawCubeCom(), RTERROR);
+  EXPECT_EQ(entitiesOf(CKwAcCubeCom::desc()).length(), 0);
+  AcDbLayerTableRecord* rec = nullptr;
+  ASSERT_EQ(acdbOpenObject(rec, KwLayer::GetLayerId(L"KW_零星"), AcDb::kForRead), Acad::eOk);
+  EXPECT_TRUE(rec->isLocked());
+  rec->close();
+}
