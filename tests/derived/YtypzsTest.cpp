@@ -2,6 +2,8 @@
 // slabs, and strips along chosen beam spans; with their commands.
 #include "arx/db/AcDbLine.h"
 #include "derived/DerivedTestSupport.h"
+#include "kernel/op/GjOp.h"
+#include "kernel/op/RegistOpSingle.h"
 
 namespace {
 
@@ -173,6 +175,36 @@ TEST_F(Ytypzs, TheBeamCommandAsksAgainAfterEachBeamTheSpanCommandBuildsOnce) {
         L"3000,0\n");    // never asked for
   cmds().Cmd_BuildYtypzsByBeamSpan();
   EXPECT_EQ(leftInQueue(), 1u);
+}
+
+// The slab module's operation, as far as the slab pick needs it: it owns
+// slabs and serves the slab component type.
+class SlabOp : public CAreaTypeOpBase {
+ public:
+  int IsOwnEnt(const AcDbObjectId& id) override {
+    CKwAcBan* slab = nullptr;
+    if (acdbOpenObject(slab, id, AcDb::kForRead) != Acad::eOk) return 0;
+    slab->close();
+    return 1;
+  }
+  int IsOwnComType(int comtype) override { return comtype == 401 ? 1 : 0; }
+};
+
+TEST_F(Ytypzs, TheSlabCommandAsksAgainAfterEachSlab) {
+  constexpr int kSlabOpType = 260;  // a type of no other operation here
+  SlabOp op;
+  CRegistOpSingle::RegistMe(kSlabOpType, &op);
+  slab(0, 0, 6000, 4000);
+  slab(0, 5000, 3000, 7000);
+  queue(L"3000,0\n"      // the first slab's edge
+        L"1500,7000\n"   // the second one's
+        L"*Cancel*\n");
+  cmds().Cmd_BuildYtypzsBySlab();
+  CRegistOpSingle::UnRegistMe(kSlabOpType, &op);
+  AcDbObjectIdArray made = ytypzs();
+  ASSERT_EQ(made.length(), 2);
+  EXPECT_NEAR(enttest::area(areaOf(made[0]).bound), 6000 * 4000, 1e-6);
+  EXPECT_NEAR(enttest::area(areaOf(made[1]).bound), 3000 * 2000, 1e-6);
 }
 
 TEST_F(Ytypzs, TheSelectedLineCommandJoinsCurvesAndErasesWhatItMade) {
