@@ -33,10 +33,14 @@ struct TurnRow {
 // row (railings, post-cast strips, free-outline steps and ramps, user
 // components) keep their direction.
 const TurnRow kTurnRows[] = {
-    {&CKwAcPD::desc, &MirrorDot},          {&CKwAcStep::desc, &MirrorDot},
-    {&CKwAcOuterCom::desc, &TurnOuterCom}, {&CKwAcSS::desc, &ReverseLine},
-    {&CKwAcTY::desc, &ReverseLine},        {&CKwAcPSG::desc, &ReverseLine},
-    {&CKwAcOuterWallNode::desc, &ReverseLine}, {&CKwAcYaDing::desc, &ReverseLine},
+    {&CKwAcPD::desc, &MirrorDot},
+    {&CKwAcStep::desc, &MirrorDot},
+    {&CKwAcOuterCom::desc, &TurnOuterCom},
+    {&CKwAcSS::desc, &ReverseLine},
+    {&CKwAcTY::desc, &ReverseLine},
+    {&CKwAcPSG::desc, &ReverseLine},
+    {&CKwAcOuterWallNode::desc, &ReverseLine},
+    {&CKwAcYaDing::desc, &ReverseLine},
     {&CKwAcRailingBoard::desc, &ReverseLine},
 };
 
