@@ -432,6 +432,66 @@ class CCompLogicTarvel {
   // ("\n选择插入点:"), then redrawn. 5100, -5001, the input code or the
   // creation's code.
   int Comp_DrawCubeCom();
+  // --- Direction change and sloping -------------------------------------------
+  //
+  // Turns each component of the list around, in order: ramps and steps are
+  // mirrored, projecting components change to the other side of their wall
+  // line, aprons, eaves, drains, outer-wall nodes, copings and parapet boards
+  // run their centre line the other way. Anything else (railings among them)
+  // and ids that do not open for write are left as they are. 5100.
+  int Comp_ChangeDirection(const AcDbObjectIdArray& ids);
+  // Sloping: the user gives an elevation for every vertex of the centre line
+  // ("设置第%d点标高", numbered from 1), and a closed line one more for its end
+  // point ("\n设置终点标高"); each prompt offers the component's elevation.
+  // Only when every prompt was answered are the values stored (railings and
+  // eaves: bottom elevations; outer-wall nodes: top elevations) and
+  // "标高设置成功!" shown: 5100. A cancelled prompt gives its code with nothing
+  // changed. A null id or one that is not of the kind, or does not open for
+  // write: -5001. A centre line with an arc: the box "不支持带圆弧的<kind>变斜
+  // 功能!" and -5001; no component id: the box "获取默认标高失败!" and -5001.
+  int Comp_RailingBX(const AcDbObjectId& railingId);
+  int Comp_OuterWallNodeBX(const AcDbObjectId& nodeId);
+  int Comp_TiaoYanBX(const AcDbObjectId& eavesId);
+  // Drains take their top elevations from the raft's top (the kernel's
+  // FollowBG, top from top). Nothing happens when the raft gave fewer than
+  // three points. The raft's elevation mode is not used.
+  void Comp_PSGSMJDTG(const AcDbObjectIdArray& drainIds, const AcDbObjectId& raftId, int raftMode,
+                      const AcGePoint3dArray& raftPts);
+
+  // --- Ytypzs components ------------------------------------------------------
+  //
+  // CKwAcYtypzs area components (kind 18) of the current component, named
+  // after it. A new component that does not reopen to be named is erased
+  // again and counts as not made.
+
+  // On the closed copy (without widths) of a polyline; the polyline itself is
+  // only read. Comp_DrawYtypzsFree drops needless vertices of the copy first
+  // (repeats and straight runs, within 1.0). The new id is appended to
+  // `newIds`: 5100; -5001 without a current component, for a curve that is not
+  // a polyline, or a component that does not reopen; else the creation's code.
+  int Comp_DrawYtypzsRect(const AcDbObjectId& curveId, AcDbObjectIdArray& newIds);
+  int Comp_DrawYtypzsFree(const AcDbObjectId& curveId, AcDbObjectIdArray& newIds);
+  // Comp_DrawYtypzsFree on each id in order; 5100 whatever the single results.
+  int Comp_DrawYtypzsFreeList(const AcDbObjectIdArray& curveIds, AcDbObjectIdArray& newIds);
+  // One component on the bound (VxPubFun::GetBound) of each entity (beams,
+  // slabs); entities without a bound are passed over. The new ids are
+  // appended to `newIds`. Without a current component nothing happens.
+  void Comp_GenYtypzsByBound(const AcDbObjectIdArray& entIds, AcDbObjectIdArray& newIds);
+  // Strips along the chosen spans (indices) of the beam. For each chosen
+  // span, the candidates inside its search band (250 to each side of a span
+  // with a width, a span of width 0 its own zero width; the span shortened by
+  // 50 at each end) give the strip's width: the widest of them
+  // (ComAct::GetWidth). A span with no candidate of a positive width gets
+  // nothing; the others a strip of that width centred on the full span.
+  // `newIds` is cleared first and holds one id per strip made. -5001 without
+  // a current component; otherwise 5100 (also when the beam does not open).
+  int Comp_GenYtypzsByKua(const AcDbObjectId& beamId, const AcDbObjectIdArray& candidates, const AcArray<int>& spans,
+                          AcDbObjectIdArray& newIds);
+  // A component of `comId` on the outline: 1 with `newId`, else 0.
+  int CreateYtypzsFromPoly(int comId, const AcDbPolyline& outline, AcDbObjectId& newId);
+
+ private:
+  int DrawYtypzsOnCurve(const AcDbObjectId& curveId, bool dropNeedlessVertices, AcDbObjectIdArray& newIds);
 };
 
 void DeleteCompLogicTarvel();

@@ -353,19 +353,100 @@ int CCmdsTarvel::IsMultiStoreyFloor() {
   return storeys.GetSize() >= 2 ? 1 : 0;
 }
 
-void CCmdsTarvel::Cmd_ChangeDirection() { ReportNotAvailable(L"Cmd_ChangeDirection"); }
-void CCmdsTarvel::Cmd_SlopeRailing() { ReportNotAvailable(L"Cmd_SlopeRailing"); }
-void CCmdsTarvel::Cmd_SlopeOuterWallNode() { ReportNotAvailable(L"Cmd_SlopeOuterWallNode"); }
-void CCmdsTarvel::Cmd_SlopeTY() { ReportNotAvailable(L"Cmd_SlopeTY"); }
-void CCmdsTarvel::Cmd_DrawYtypzsRect() { ReportNotAvailable(L"Cmd_DrawYtypzsRect"); }
-void CCmdsTarvel::Cmd_DrawYtypzsBySelLine() { ReportNotAvailable(L"Cmd_DrawYtypzsBySelLine"); }
-void CCmdsTarvel::Cmd_BuildYtypzsByBeam() { ReportNotAvailable(L"Cmd_BuildYtypzsByBeam"); }
-void CCmdsTarvel::Cmd_BuildYtypzsByBeamSpan() { ReportNotAvailable(L"Cmd_BuildYtypzsByBeamSpan"); }
-void CCmdsTarvel::Cmd_BuildYtypzsBySlab() { ReportNotAvailable(L"Cmd_BuildYtypzsBySlab"); }
+// Components picked and turned around, until a pick ends the command.
+void CCmdsTarvel::Cmd_ChangeDirection() {
+  CCADInterCmnTarvel* inter = CCADInterCmnTarvel::Instance();
+  CCompLogicTarvel* logic = CCompLogicTarvel::Instance();
+  for (;;) {
+    AcDbObjectIdArray ids;
+    if (inter->PickComsForDirection(ids) != RTNORM) return;
+    if (logic->Comp_ChangeDirection(ids) != RTNORM) return;
+  }
+}
+
+namespace {
+// One component picked and sloped per pass, while both steps succeed: a
+// refused or cancelled sloping ends the command.
+int SlopeLoop(int (CCADInterCmnTarvel::*pick)(AcDbObjectId&), int (CCompLogicTarvel::*slope)(const AcDbObjectId&)) {
+  int status = RTNORM;
+  for (;;) {
+    AcDbObjectId id;
+    status = (CCADInterCmnTarvel::Instance()->*pick)(id);
+    if (status != RTNORM) return status;
+    status = (CCompLogicTarvel::Instance()->*slope)(id);
+    if (status != RTNORM) return status;
+  }
+}
+}  // namespace
+
+int CCmdsTarvel::Cmd_SlopeRailing() {
+  return SlopeLoop(&CCADInterCmnTarvel::PickRailing, &CCompLogicTarvel::Comp_RailingBX);
+}
+int CCmdsTarvel::Cmd_SlopeOuterWallNode() {
+  return SlopeLoop(&CCADInterCmnTarvel::PickOuterWallNode, &CCompLogicTarvel::Comp_OuterWallNodeBX);
+}
+int CCmdsTarvel::Cmd_SlopeTY() { return SlopeLoop(&CCADInterCmnTarvel::PickTY, &CCompLogicTarvel::Comp_TiaoYanBX); }
+
+// Ytypzs components on rectangles until the corner input ends; each
+// rectangle is a temporary.
+void CCmdsTarvel::Cmd_DrawYtypzsRect() {
+  AcDbObjectId rectId;
+  while (CCADInterCmnTarvel::Instance()->DrawRectPoly(rectId) == RTNORM) {
+    AcDbObjectIdArray newIds;
+    CCompLogicTarvel::Instance()->Comp_DrawYtypzsRect(rectId, newIds);
+    KwFun::ent::Erase(rectId, true);
+    CCorrectByAxis::AlignByAxis(acdbHostApplicationServices()->workingDatabase(), newIds);
+  }
+}
+// One Ytypzs component on each closed outline of the picked curves (open
+// curves whose ends meet are joined first).
+void CCmdsTarvel::Cmd_DrawYtypzsBySelLine() {
+  AcDbObjectIdArray polylines, temporaries;
+  CEraseEntList eraseTemporaries(temporaries);
+  if (CCADInterCmnTarvel::Instance()->PickCurvesJoined(polylines, temporaries) != RTNORM) return;
+  AcDbObjectIdArray newIds;
+  CCompLogicTarvel::Instance()->Comp_DrawYtypzsFreeList(polylines, newIds);
+  CCorrectByAxis::AlignByAxis(acdbHostApplicationServices()->workingDatabase(), newIds);
+}
+
+namespace {
+// Ytypzs components on the bounds of what each pick gives, until a pick ends.
+void BuildYtypzsByBoundLoop(int (CCADInterCmnTarvel::*pick)(AcDbObjectIdArray&)) {
+  for (;;) {
+    AcDbObjectIdArray picked;
+    if ((CCADInterCmnTarvel::Instance()->*pick)(picked) != RTNORM) return;
+    AcDbObjectIdArray newIds;
+    CCompLogicTarvel::Instance()->Comp_GenYtypzsByBound(picked, newIds);
+    CCorrectByAxis::AlignByAxis(acdbHostApplicationServices()->workingDatabase(), newIds);
+  }
+}
+}  // namespace
+
+void CCmdsTarvel::Cmd_BuildYtypzsByBeam() { BuildYtypzsByBoundLoop(&CCADInterCmnTarvel::PickBeam); }
+// Strips along the chosen spans of one beam.
+void CCmdsTarvel::Cmd_BuildYtypzsByBeamSpan() {
+  AcDbObjectId beamId;
+  AcDbObjectIdArray others;
+  AcArray<int> spans;
+  if (CCADInterCmnTarvel::Instance()->PickBeamSpans(beamId, others, spans) != RTNORM) return;
+  AcDbObjectIdArray newIds;
+  CCompLogicTarvel::Instance()->Comp_GenYtypzsByKua(beamId, others, spans, newIds);
+  CCorrectByAxis::AlignByAxis(acdbHostApplicationServices()->workingDatabase(), newIds);
+}
+void CCmdsTarvel::Cmd_BuildYtypzsBySlab() { BuildYtypzsByBoundLoop(&CCADInterCmnTarvel::PickSlab); }
 void CCmdsTarvel::Cmd_DrawYaDingOnWall() { ReportNotAvailable(L"Cmd_DrawYaDingOnWall"); }
 void CCmdsTarvel::Cmd_DrawYaDingOnRailingBoard() { ReportNotAvailable(L"Cmd_DrawYaDingOnRailingBoard"); }
 void CCmdsTarvel::Cmd_DrawYaDingBySelLine() { ReportNotAvailable(L"Cmd_DrawYaDingBySelLine"); }
-void CCmdsTarvel::Cmd_RaisePSGWithMtjcTop() { ReportNotAvailable(L"Cmd_RaisePSGWithMtjcTop"); }
+// Drains picked with a raft take their tops from the raft's top. The logic
+// runs whatever the pick gave; it does nothing without the raft's points.
+void CCmdsTarvel::Cmd_RaisePSGWithMtjcTop() {
+  AcDbObjectIdArray drainIds;
+  AcDbObjectId raftId;
+  int bgMode = 0;
+  AcGePoint3dArray raftPts;
+  CCADInterCmnTarvel::Instance()->PickPSGAndRaft(drainIds, raftId, bgMode, raftPts);
+  CCompLogicTarvel::Instance()->Comp_PSGSMJDTG(drainIds, raftId, bgMode, raftPts);
+}
 
 void CCmdsTarvel::Cmd_DrawPSGBySelLine() { ReportNotAvailable(L"Cmd_DrawPSGBySelLine"); }
 void CCmdsTarvel::Cmd_DrawSSBySelLine() { ReportNotAvailable(L"Cmd_DrawSSBySelLine"); }
