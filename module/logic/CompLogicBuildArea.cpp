@@ -21,6 +21,7 @@
 #include "kernel/area/AreaOprFast.h"
 #include "kernel/bg/BGOpr.h"
 #include "kernel/vxpub/VxPubFun.h"
+#include "logic/CompLogicCreate.h"
 #include "logic/CompLogicTarvel.h"
 #include "project/AccessProject.h"
 #include "project/VxComponentManager.h"
@@ -67,43 +68,11 @@ bool SetFreedom(const AcDbObjectId& id, int freedom, const wchar_t* logText) {
   return true;
 }
 
-// Sets a layer's lock; the lock it had before, or false when the layer does
-// not open (then nothing changed).
-bool SetLayerLock(const AcDbObjectId& layerId, bool locked, bool& was) {
-  AcDbLayerTableRecord* layer = nullptr;
-  if (acdbOpenObject(layer, layerId, AcDb::kForWrite) != Acad::eOk) return false;
-  was = layer->isLocked();
-  layer->setIsLocked(locked);
-  layer->close();
-  return true;
-}
-
-// Erases entities this routine made. The drawing takes new entities on a
-// locked layer but will not let them be opened for write there, so such a
-// layer is unlocked for the erase and locked again: what a failed run made
-// must not stay behind.
-void EraseMade(const AcDbObjectIdArray& ids) {
-  for (int i = 0; i < ids.length(); ++i) {
-    if (KwFun::ent::Erase(ids[i], true)) continue;
-    AcDbObjectId layerId;
-    {
-      TKwAcDbOpenAcTion<AcDbEntity> guard;
-      AcDbEntity* ent = nullptr;
-      if (guard.Open(ent, ids[i], AcDb::kForRead, false, kSourceFile, __LINE__) != 0) continue;
-      layerId = ent->layerId();
-    }
-    bool wasLocked = false;
-    if (!SetLayerLock(layerId, false, wasLocked)) continue;
-    KwFun::ent::Erase(ids[i], true);
-    SetLayerLock(layerId, wasLocked, wasLocked);
-  }
-}
-
 // Ids of temporary entities, erased when the routine that asked for them ends.
 class TemporaryEntities {
  public:
   explicit TemporaryEntities(const AcDbObjectIdArray& ids) : m_ids(ids) {}
-  ~TemporaryEntities() { EraseMade(m_ids); }
+  ~TemporaryEntities() { tarvel_logic::EraseMade(m_ids); }
   TemporaryEntities(const TemporaryEntities&) = delete;
   TemporaryEntities& operator=(const TemporaryEntities&) = delete;
 
@@ -175,12 +144,12 @@ int CCompLogicTarvel::Comp_DrawBuildArea(int comId, bool& withInsulation, double
     AcDbObjectId id;
     int result = CreateComEnt<CKwAcBuildArea>(id, comId, outline);
     if (result != RTNORM) {
-      EraseMade(made);
+      tarvel_logic::EraseMade(made);
       return result;
     }
     made.append(id);
     if (!SetFreedom(id, 0, L"CCompLogicTarvel::Comp_DrawBuildArea 打开生成的实体出错，错误码：%d")) {
-      EraseMade(made);
+      tarvel_logic::EraseMade(made);
       return RTERROR;
     }
   }
@@ -294,7 +263,7 @@ int CCompLogicTarvel::Comp_DrawBuildAreaFree(const AcDbObjectId& curveId) {
   if (!SetFreedom(id, 1, nullptr)) {
     AcDbObjectIdArray made;
     made.append(id);
-    EraseMade(made);
+    tarvel_logic::EraseMade(made);
     return RTERROR;
   }
   return RTNORM;

@@ -57,6 +57,12 @@ bool ShapeFromOutline(T& ent, const AcDbPolyline& outline) {
 int AppendComEnt(std::unique_ptr<CKwAcEntity> ent, int comId, AcDbObjectId& newId,
                  const wchar_t* refusedMessage = L"\n创建零星构件实体失败！");
 
+// Erases entities a routine made and must not leave behind. The drawing takes
+// new entities on a locked layer but will not let them be opened for write
+// there, so such a layer is unlocked for the erase and locked again.
+void EraseMade(const AcDbObjectId& id);
+void EraseMade(const AcDbObjectIdArray& ids);
+
 }  // namespace tarvel_logic
 
 template <class T>

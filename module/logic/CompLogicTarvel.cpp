@@ -6,6 +6,7 @@
 #include "arx/acadstd.h"
 #include "arx/acutads.h"
 #include "arx/db/AcDbDatabase.h"
+#include "arx/db/AcDbSymbolTable.h"
 #include "base/arxbase/KwFunEnt.h"
 #include "base/arxbase/KwLayer.h"
 #include "base/cls/KwCommon.h"
@@ -80,6 +81,38 @@ int AppendComEnt(std::unique_ptr<CKwAcEntity> ent, int comId, AcDbObjectId& newI
   (void)ent.release();
   newId = id;
   return RTNORM;
+}
+
+namespace {
+// Sets a layer's lock; the lock it had before, or false when the layer does
+// not open (then nothing changed).
+bool SetLayerLock(const AcDbObjectId& layerId, bool locked, bool& was) {
+  AcDbLayerTableRecord* layer = nullptr;
+  if (acdbOpenObject(layer, layerId, AcDb::kForWrite) != Acad::eOk) return false;
+  was = layer->isLocked();
+  layer->setIsLocked(locked);
+  layer->close();
+  return true;
+}
+}  // namespace
+
+void EraseMade(const AcDbObjectId& id) {
+  if (KwFun::ent::Erase(id, true)) return;
+  AcDbObjectId layerId;
+  {
+    AcDbEntity* ent = nullptr;
+    if (acdbOpenObject(ent, id, AcDb::kForRead) != Acad::eOk) return;
+    layerId = ent->layerId();
+    ent->close();
+  }
+  bool wasLocked = false;
+  if (!SetLayerLock(layerId, false, wasLocked)) return;
+  KwFun::ent::Erase(id, true);
+  SetLayerLock(layerId, wasLocked, wasLocked);
+}
+
+void EraseMade(const AcDbObjectIdArray& ids) {
+  for (int i = 0; i < ids.length(); ++i) EraseMade(ids[i]);
 }
 
 }  // namespace tarvel_logic

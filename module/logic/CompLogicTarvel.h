@@ -217,6 +217,31 @@ class CCompLogicTarvel {
   // "以下构件指定失败:\n" and each failed type once as "[name]\n".
   void Comp_AssignComsToSGD(const AcDbObjectIdArray& comIds, const AcDbObjectId& segmentId);
 
+  // Segments generated along the post-cast strips (CKwAcHJD): the footprint
+  // of the drawing's components (every custom entity but steel bars, building
+  // areas, ceilings, floors, roofs, rooms, segments and the strips) is cut by
+  // a band around each strip, and each piece that touches a band becomes a
+  // segment of the current component. A band follows the strip's centre line
+  // (arcs as chords), reaches 500 beyond each end and is as wide as the strip.
+  // The footprint is the union of the area entities' bounds and of the other
+  // components' bounds that no such union covers (within 1.0). Pieces whose
+  // segment cannot be made are skipped; new segments that repeat an older one
+  // of their category are erased. The ids kept are appended to `resultIds`;
+  // without strips nothing is made.
+  void Comp_AutoBuildSGD(AcDbObjectIdArray& resultIds);
+  // The drawing's custom entities sorted for it: `components` is replaced by
+  // those that shape the footprint, the strips are appended to `strips`
+  // (both walked from the last entity to the first).
+  void GetSGDSourceEnts(AcDbObjectIdArray& components, AcDbObjectIdArray& strips);
+  // Each entity's actual bound as a new polyline appended to `polys` (the
+  // caller deletes them); entities without one add nothing.
+  void GetEntBoundPolys(const AcDbObjectIdArray& ids, CArray<AcDbPolyline*>& polys);
+  // The same bounds as areas.
+  void GetEntBoundAreas(const AcDbObjectIdArray& ids, CArray<class CGeArea>& areas);
+  // One closed band polygon per strip, new polylines appended to `bands` (the
+  // caller deletes them); a strip without a centre line gives none.
+  void GetHJDBandPolys(const AcDbObjectIdArray& strips, CArray<AcDbPolyline*>& bands);
+
   // Duplicate removal after placement.
   //
   // A newly placed line component that repeats one already in the drawing is
@@ -343,6 +368,130 @@ class CCompLogicTarvel {
   int Comp_BreakSSAtPoint(const AcDbObjectId& ssId, const AcGePoint3d& pt, AcDbObjectIdArray& newIds);
   // The break marks of an apron's centre line (see above); `marks` replaced.
   static void GetSSBreakMarks(const AcDbPolyline& cent, AcGePoint3dArray& marks);
+
+  // --- Post-cast strips, light wells, steps and ramps -------------------------
+  //
+  // Each is made on a copy of the given polyline without widths (the copy is
+  // taken while the curve is open; the curve is closed before anything is
+  // created). A curve that does not open is logged; so is a new component that
+  // does not reopen to be finished, which is then erased again (nothing
+  // half-made stays). The creation's code is passed on.
+
+  // A post-cast strip of the current component on the curve, named, with the
+  // width of the component's attribute "kd" (10 when it has none). A width
+  // above 1000000 in absolute value is refused before anything is opened, and
+  // a width the strip does not take leaves no strip: -5001 for both.
+  int Comp_DrawHJD(const AcDbObjectId& curveId);
+  // A light well on the picked curve, which is made closed in the drawing
+  // first. Light wells use the floor's light-well definition (GetComIdOfType
+  // with kind 9), never the current component.
+  int Comp_DrawWell(const AcDbObjectId& curveId);
+  // A light well (drawing mode 0: generated) on a copy of the last curve of
+  // the boundary list, which is not changed; the new id is appended to
+  // `newIds`. An empty boundary list gives -5001 with nothing made.
+  int Comp_DrawWell_AutoBulid(const AcDbObjectIdArray& boundaryIds, AcDbObjectIdArray& newIds);
+  // Steps and ramps of the current component on a free outline (the curve is
+  // only read). New steps read their attributes once more after creation.
+  int Comp_DrawTJFree(const AcDbObjectId& curveId);
+  int Comp_DrawPDFree(const AcDbObjectId& curveId);
+  // Steps and ramps of the current component at a point that the user gives
+  // ("\n插入点:"; a cancel or other input code is passed on, nothing made),
+  // then turned by the user about that point while highlighted (the turn's
+  // own result does not matter) and redrawn. 5100, -5001 (no component, or
+  // the new one does not reopen) or the creation's code.
+  int Comp_DrawStep();
+  int Comp_DrawPD();
+
+  // --- Point, area, cube, ring and elliptic-ring components -------------------
+
+  // An area component (kind 12) on the closed or closable curve: the curve is
+  // made closed in the drawing, and a copy without widths and without
+  // needless vertices (within 1.0) becomes the boundary. 5100 with `newId`,
+  // -5001 (no component, the curve does not open, the new one does not reopen
+  // to be named: then it is erased) or the creation's code.
+  int Comp_DrawAreaCom(const AcDbObjectId& curveId, AcDbObjectId& newId);
+  // A ring-shaped area component: the ring width ("请输入圆环宽度："), the
+  // centre ("\n请选择圆心位置:") and the radius dragged with the area jig. A
+  // radius below 1 makes a disc of the ring width's radius; both below 1 make
+  // nothing. The new id is appended to `newIds`. 5100; the code of a prompt
+  // that did not answer 5100; -5001 for an ended drag, sizes below 1, a
+  // component the entity does not take or a drawing that refuses it
+  // ("\n创建面构件实体失败！"); nothing is made on any failure.
+  int Comp_DrawTorus(AcDbObjectIdArray& newIds);
+  // An elliptic ring in the same way ("请输入椭圆环宽度：", "\n请选择椭圆中心位置:",
+  // both semi-axes dragged), along the preview's major direction (X when that
+  // has no length); once appended to `newIds` it is highlighted and the user
+  // turns it about its centre. The result is the turn's result, else as above.
+  int Comp_DrawEllipse(AcDbObjectIdArray& newIds);
+  // A point component (kind 10) at a point the user gives ("\n插入点:"): a
+  // circle of radius 100 around the point as its section, fill "NET 45 5",
+  // named, its label by the point. 5100, -5001, the input code or the
+  // creation's code.
+  int Comp_DrawPointCom();
+  // A cube component (kind 13) built by its class at a point the user gives
+  // ("\n选择插入点:"), then redrawn. 5100, -5001, the input code or the
+  // creation's code.
+  int Comp_DrawCubeCom();
+  // --- Direction change and sloping -------------------------------------------
+  //
+  // Turns each component of the list around, in order: ramps and steps are
+  // mirrored, projecting components change to the other side of their wall
+  // line, aprons, eaves, drains, outer-wall nodes, copings and parapet boards
+  // run their centre line the other way. Anything else (railings among them)
+  // and ids that do not open for write are left as they are. 5100.
+  int Comp_ChangeDirection(const AcDbObjectIdArray& ids);
+  // Sloping: the user gives an elevation for every vertex of the centre line
+  // ("设置第%d点标高", numbered from 1), and a closed line one more for its end
+  // point ("\n设置终点标高"); each prompt offers the component's elevation.
+  // Only when every prompt was answered are the values stored (railings and
+  // eaves: bottom elevations; outer-wall nodes: top elevations) and
+  // "标高设置成功!" shown: 5100. A cancelled prompt gives its code with nothing
+  // changed. A null id or one that is not of the kind, or does not open for
+  // write: -5001. A centre line with an arc: the box "不支持带圆弧的<kind>变斜
+  // 功能!" and -5001; no component id: the box "获取默认标高失败!" and -5001.
+  int Comp_RailingBX(const AcDbObjectId& railingId);
+  int Comp_OuterWallNodeBX(const AcDbObjectId& nodeId);
+  int Comp_TiaoYanBX(const AcDbObjectId& eavesId);
+  // Drains take their top elevations from the raft's top (the kernel's
+  // FollowBG, top from top). Nothing happens when the raft gave fewer than
+  // three points. The raft's elevation mode is not used.
+  void Comp_PSGSMJDTG(const AcDbObjectIdArray& drainIds, const AcDbObjectId& raftId, int raftMode,
+                      const AcGePoint3dArray& raftPts);
+
+  // --- Ytypzs components ------------------------------------------------------
+  //
+  // CKwAcYtypzs area components (kind 18) of the current component, named
+  // after it. A new component that does not reopen to be named is erased
+  // again and counts as not made.
+
+  // On the closed copy (without widths) of a polyline; the polyline itself is
+  // only read. Comp_DrawYtypzsFree drops needless vertices of the copy first
+  // (repeats and straight runs, within 1.0). The new id is appended to
+  // `newIds`: 5100; -5001 without a current component, for a curve that is not
+  // a polyline, or a component that does not reopen; else the creation's code.
+  int Comp_DrawYtypzsRect(const AcDbObjectId& curveId, AcDbObjectIdArray& newIds);
+  int Comp_DrawYtypzsFree(const AcDbObjectId& curveId, AcDbObjectIdArray& newIds);
+  // Comp_DrawYtypzsFree on each id in order; 5100 whatever the single results.
+  int Comp_DrawYtypzsFreeList(const AcDbObjectIdArray& curveIds, AcDbObjectIdArray& newIds);
+  // One component on the bound (VxPubFun::GetBound) of each entity (beams,
+  // slabs); entities without a bound are passed over. The new ids are
+  // appended to `newIds`. Without a current component nothing happens.
+  void Comp_GenYtypzsByBound(const AcDbObjectIdArray& entIds, AcDbObjectIdArray& newIds);
+  // Strips along the chosen spans (indices) of the beam. For each chosen
+  // span, the candidates inside its search band (250 to each side of a span
+  // with a width, a span of width 0 its own zero width; the span shortened by
+  // 50 at each end) give the strip's width: the widest of them
+  // (ComAct::GetWidth). A span with no candidate of a positive width gets
+  // nothing; the others a strip of that width centred on the full span.
+  // `newIds` is cleared first and holds one id per strip made. -5001 without
+  // a current component; otherwise 5100 (also when the beam does not open).
+  int Comp_GenYtypzsByKua(const AcDbObjectId& beamId, const AcDbObjectIdArray& candidates, const AcArray<int>& spans,
+                          AcDbObjectIdArray& newIds);
+  // A component of `comId` on the outline: 1 with `newId`, else 0.
+  int CreateYtypzsFromPoly(int comId, const AcDbPolyline& outline, AcDbObjectId& newId);
+
+ private:
+  int DrawYtypzsOnCurve(const AcDbObjectId& curveId, bool dropNeedlessVertices, AcDbObjectIdArray& newIds);
 };
 
 void DeleteCompLogicTarvel();

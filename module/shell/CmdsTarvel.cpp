@@ -12,7 +12,9 @@
 #include "base/arxbase/KwFunCad.h"
 #include "base/arxbase/KwFunEnt.h"
 #include "base/arxbase/KwFunGeo.h"
+#include "base/projarx/EraseEnt.h"
 #include "base/ui/KWMessageBox.h"
+#include "base/ui/ProgressDlg.h"
 #include "common/EraseEntList.h"
 #include "common/ModuleSingleton.h"
 #include "common/ResourceHandleGuard.h"
@@ -32,8 +34,13 @@
 #include "operations/TarvelSGD.h"
 #include "project/AccessProject.h"
 #include "project/FloorCC.h"
+#include "project/ProjectVar.h"
 #include "project/VxComponentManager.h"
 #include "ui/DlgConfigSGD_LB.h"
+#include "ui/DlgGjSGDSet.h"
+#include "ui/DlgJZMJBG.h"
+#include "ui/Dialog_BuildArea.h"
+#include "ui/Dlg_WKSet.h"
 #include "ui/ManageDlgHJD.h"
 #include "ui/ManageDlgTarvel.h"
 
@@ -100,6 +107,14 @@ void PlaceAndTurn() {
 // operation, so a user (and a test) sees which body the command reached.
 void ReportNotAvailable(const wchar_t* operation) {
   acutPrintf(L"\n命令尚未提供：CCmdsTarvel::%s", operation);
+}
+
+// Construction segments may not be drawn or generated on a floor that
+// stands for several storeys: true, with the message, when the floor is one.
+bool RefusedOnMultiStoreyFloor(CCmdsTarvel& cmds) {
+  if (!cmds.IsMultiStoreyFloor()) return false;
+  AfxMessageBox(L"标准层及错层不允许布置施工段", MB_ICONINFORMATION);
+  return true;
 }
 }  // namespace
 
@@ -173,16 +188,46 @@ void CCmdsTarvel::Cmd_DrawRailingBoardFree() {
 void CCmdsTarvel::Cmd_DrawDotCom() { PlaceAndAlign(&CCADInterCmnTarvel::DrawDotCom); }
 void CCmdsTarvel::Cmd_DrawAreaComFree() { PlaceAndAlign(&CCADInterCmnTarvel::DrawAreaComByJig); }
 void CCmdsTarvel::Cmd_DrawWellFree() { PlaceAndAlign(&CCADInterCmnTarvel::DrawWellByJig); }
-void CCmdsTarvel::Cmd_DrawAreaComRect() { ReportNotAvailable(L"Cmd_DrawAreaComRect"); }
-void CCmdsTarvel::Cmd_DrawAreaComRing() { ReportNotAvailable(L"Cmd_DrawAreaComRing"); }
-void CCmdsTarvel::Cmd_DrawAreaComEllipseRing() { ReportNotAvailable(L"Cmd_DrawAreaComEllipseRing"); }
+// Area components on rectangles until a rectangle or a component is not
+// made; each temporary rectangle is erased. One alignment for the whole run.
+void CCmdsTarvel::Cmd_DrawAreaComRect() {
+  AcDbObjectIdArray made;
+  for (;;) {
+    AcDbObjectId rectId;
+    if (CCADInterCmnTarvel::Instance()->DrawRect(rectId) != RTNORM) break;
+    CEraseEnt eraseRect(rectId);
+    AcDbObjectId newId;
+    if (CCompLogicTarvel::Instance()->Comp_DrawAreaCom(rectId, newId) != RTNORM) break;
+    made.append(newId);
+  }
+  if (!made.isEmpty()) CCorrectByAxis::AlignByAxis(acdbHostApplicationServices()->workingDatabase(), made);
+}
+void CCmdsTarvel::Cmd_DrawAreaComRing() {
+  AcDbObjectIdArray made;
+  CCompLogicTarvel::Instance()->Comp_DrawTorus(made);
+  CCorrectByAxis::AlignByAxis(acdbHostApplicationServices()->workingDatabase(), made);
+}
+void CCmdsTarvel::Cmd_DrawAreaComEllipseRing() {
+  AcDbObjectIdArray made;
+  CCompLogicTarvel::Instance()->Comp_DrawEllipse(made);
+  CCorrectByAxis::AlignByAxis(acdbHostApplicationServices()->workingDatabase(), made);
+}
 // Ramps and steps: each placed, turned about its insertion point by the
 // user, redrawn, and aligned.
 void CCmdsTarvel::Cmd_DrawPD() { PlaceAndTurn<CKwAcPD>(); }
 void CCmdsTarvel::Cmd_DrawStep() { PlaceAndTurn<CKwAcStep>(); }
 void CCmdsTarvel::Cmd_DrawOuterCom() { ReportNotAvailable(L"Cmd_DrawOuterCom"); }
 void CCmdsTarvel::Cmd_DrawOuterComFree() { ReportNotAvailable(L"Cmd_DrawOuterComFree"); }
-void CCmdsTarvel::Cmd_DrawWellAuto() { ReportNotAvailable(L"Cmd_DrawWellAuto"); }
+// One light well in the room the user clicks into; the boundary polylines
+// are temporaries.
+void CCmdsTarvel::Cmd_DrawWellAuto() {
+  AcDbObjectIdArray boundary;
+  CEraseEntList eraseBoundary(boundary);
+  if (CCADInterCmnTarvel::Instance()->PickWellBoundary(boundary) != RTNORM) return;
+  AcDbObjectIdArray newIds;
+  CCompLogicTarvel::Instance()->Comp_DrawWell_AutoBulid(boundary, newIds);
+  CCorrectByAxis::AlignByAxis(WorkingDb(), newIds);
+}
 void CCmdsTarvel::Cmd_AutoBuildSS() {
   AcDbObjectIdArray newIds;
   CCompLogicTarvel::Instance()->Comp_GenSSAuto(newIds);
@@ -289,17 +334,54 @@ void CCmdsTarvel::Cmd_DrawPit(int shape) {
   ReportNotAvailable(shape >= 0 && shape <= 3 ? kNames[shape] : L"Cmd_DrawPit");
 }
 
-void CCmdsTarvel::Cmd_DrawBuildAreaAuto() { ReportNotAvailable(L"Cmd_DrawBuildAreaAuto"); }
+// Building areas from the outer-wall outline, pushed outward as the dialog says.
+void CCmdsTarvel::Cmd_DrawBuildAreaAuto() {
+  CResourceHandleGuard resources;
+  CDlg_WKSet dialog;
+  if (dialog.DoModal() != IDOK) return;
+  AcDbObjectIdArray made;
+  CCompLogicTarvel::Instance()->Comp_DrawBuildAreaOfCurCom(dialog.m_nWithInsulation, dialog.m_dOutward, made);
+}
 // Building areas drawn until the user ends; nothing else is done with them.
 void CCmdsTarvel::Cmd_DrawBuildAreaFree() {
   AcDbObjectId newId;
   while (CCADInterCmnTarvel::Instance()->DrawBuildAreaByJig(newId)) {
   }
 }
-void CCmdsTarvel::Cmd_DrawBuildAreaRect() { ReportNotAvailable(L"Cmd_DrawBuildAreaRect"); }
-void CCmdsTarvel::Cmd_BuildAreaByElevation() { ReportNotAvailable(L"Cmd_BuildAreaByElevation"); }
-void CCmdsTarvel::Cmd_CalBuildArea() { ReportNotAvailable(L"Cmd_CalBuildArea"); }
-void CCmdsTarvel::Cmd_SetOCAreaCoef() { ReportNotAvailable(L"Cmd_SetOCAreaCoef"); }
+// Building areas on rectangles until the corner input ends.
+void CCmdsTarvel::Cmd_DrawBuildAreaRect() {
+  AcGePoint3dArray corners;
+  while (CCADInterCmnTarvel::Instance()->GetRectCorners(corners) == RTNORM) {
+    AcDbObjectId made;
+    CCompLogicTarvel::Instance()->Comp_DrawBuildAreaRect(corners, made);
+  }
+}
+// Building areas from the slabs at the height the dialog asks for.
+void CCmdsTarvel::Cmd_BuildAreaByElevation() {
+  CResourceHandleGuard resources;
+  CDlgJZMJBG dialog;
+  if (dialog.DoModal() != IDOK) return;
+  double height = dialog.GetHeight();
+  AcDbObjectIdArray made;
+  CCompLogicTarvel::Instance()->Comp_GenBuildAreaByBG(height, made);
+}
+
+// The floor's area figures, shown (and recorded for the floor) in a dialog.
+void CCmdsTarvel::Cmd_CalBuildArea() {
+  double gross = 0.0, mainBody = 0.0, projecting = 0.0;
+  CCompLogicTarvel::Instance()->CalBA(gross, mainBody, projecting);
+  CResourceHandleGuard resources;
+  CDialog_BuildArea dialog;
+  dialog.SetAreas(gross, mainBody, projecting);
+  dialog.DoModal();
+}
+// The area coefficient of picked projecting components.
+void CCmdsTarvel::Cmd_SetOCAreaCoef() {
+  AcDbObjectIdArray picked;
+  double coef = 0.0;
+  if (CCADInterCmnTarvel::Instance()->PickOuterComsAndCoef(picked, coef) != RTNORM) return;
+  CCompLogicTarvel::Instance()->Comp_SetOCAreaCoef(picked, coef);
+}
 
 // Asks for three points and uses none of them.
 void CCmdsTarvel::Cmd_Test() {
@@ -311,10 +393,7 @@ void CCmdsTarvel::Cmd_Test() {
 // repeats a segment of its category is taken away again with a message, and
 // the ones kept are numbered among all segments and aligned.
 void CCmdsTarvel::Cmd_DrawSGDFree() {
-  if (IsMultiStoreyFloor()) {
-    AfxMessageBox(L"标准层及错层不允许布置施工段", MB_ICONINFORMATION);
-    return;
-  }
+  if (RefusedOnMultiStoreyFloor(*this)) return;
   CCompLogicTarvel* logic = CCompLogicTarvel::Instance();
   AcDbObjectIdArray drawn;
   AcDbObjectId id;
@@ -331,10 +410,7 @@ void CCmdsTarvel::Cmd_DrawSGDFree() {
 // one of its category is taken away again with a message. The ones drawn are
 // numbered by their places among all segments and aligned to the axis grid.
 void CCmdsTarvel::Cmd_DrawSGDRect() {
-  if (IsMultiStoreyFloor()) {
-    AfxMessageBox(L"标准层及错层不允许布置施工段", MB_ICONINFORMATION);
-    return;
-  }
+  if (RefusedOnMultiStoreyFloor(*this)) return;
   CCompLogicTarvel* logic = CCompLogicTarvel::Instance();
   AcDbObjectIdArray drawn;
   AcGePoint3dArray corners;
@@ -350,13 +426,59 @@ void CCmdsTarvel::Cmd_DrawSGDRect() {
   RenumberSGDs(drawn);
   CCorrectByAxis::AlignByAxis(acdbHostApplicationServices()->workingDatabase(), drawn);
 }
-void CCmdsTarvel::Cmd_AutoBuildSGD() { ReportNotAvailable(L"Cmd_AutoBuildSGD"); }
+// Segments generated along the post-cast strips, with the count in a message.
+void CCmdsTarvel::Cmd_AutoBuildSGD() {
+  if (RefusedOnMultiStoreyFloor(*this)) return;
+  AcDbObjectIdArray made;
+  {
+    CProgressDlg_Control progress;
+    progress.SetProgressInfo(CProgressDlg_Control::CProgressInfo(L"正在进行施工段生成,请稍候!"));
+    CCompLogicTarvel::Instance()->Comp_AutoBuildSGD(made);
+  }
+  if (!made.isEmpty()) {
+    CString text;
+    text.Format(L"共生成 %d 处施工段", made.length());
+    AfxMessageBox(text, MB_ICONINFORMATION);
+  } else {
+    AfxMessageBox(L"不符合生成施工段条件", MB_ICONINFORMATION);
+  }
+}
 // The order dialog stays on screen after the command; its events come later.
 void CCmdsTarvel::Cmd_ShowSGDOrder() {
   CResourceHandleGuard resources;
   CManageDlgTarvel::Instance()->ShowOrderSGDDlg();
 }
-void CCmdsTarvel::Cmd_AssignSGDZone() { ReportNotAvailable(L"Cmd_AssignSGDZone"); }
+// Picked components assigned to one segment: in run mode 0 the user chooses
+// their calculation items in a dialog, otherwise whole types are assigned by
+// their category rules.
+void CCmdsTarvel::Cmd_AssignSGDZone() {
+  AcDbObjectIdArray picked;
+  AcDbObjectId segment;
+  if (CCADInterCmnTarvel::Instance()->PickComsAndSGD(picked, segment) != RTNORM) return;
+  CCompLogicTarvel* logic = CCompLogicTarvel::Instance();
+  if (CProjectVar::Instance()->GetRunMode() != 0) {
+    logic->Comp_AssignComsToSGD(picked, segment);
+    return;
+  }
+  SGDInfoMap choice;
+  {
+    CResourceHandleGuard resources;
+    CDlgGjSGDSet dialog;
+    dialog.SetSelection(picked);
+    dialog.SetZone(segment);
+    if (dialog.DoModal() != IDOK) return;
+    dialog.GetResult(choice);
+  }
+  // The arrays are freed also when the assignment throws.
+  struct FreeChoice {
+    SGDInfoMap& map;
+    ~FreeChoice() {
+      for (auto& [type, items] : map) delete items;
+      map.clear();
+    }
+  } freeChoice{choice};
+  logic->Comp_AssignComsToSGDByChoice(picked, segment, choice);
+}
 void CCmdsTarvel::Cmd_SetSGDCategory() {
   INT_PTR answer = IDCANCEL;
   {
@@ -381,19 +503,100 @@ int CCmdsTarvel::IsMultiStoreyFloor() {
   return storeys.GetSize() >= 2 ? 1 : 0;
 }
 
-void CCmdsTarvel::Cmd_ChangeDirection() { ReportNotAvailable(L"Cmd_ChangeDirection"); }
-void CCmdsTarvel::Cmd_SlopeRailing() { ReportNotAvailable(L"Cmd_SlopeRailing"); }
-void CCmdsTarvel::Cmd_SlopeOuterWallNode() { ReportNotAvailable(L"Cmd_SlopeOuterWallNode"); }
-void CCmdsTarvel::Cmd_SlopeTY() { ReportNotAvailable(L"Cmd_SlopeTY"); }
-void CCmdsTarvel::Cmd_DrawYtypzsRect() { ReportNotAvailable(L"Cmd_DrawYtypzsRect"); }
-void CCmdsTarvel::Cmd_DrawYtypzsBySelLine() { ReportNotAvailable(L"Cmd_DrawYtypzsBySelLine"); }
-void CCmdsTarvel::Cmd_BuildYtypzsByBeam() { ReportNotAvailable(L"Cmd_BuildYtypzsByBeam"); }
-void CCmdsTarvel::Cmd_BuildYtypzsByBeamSpan() { ReportNotAvailable(L"Cmd_BuildYtypzsByBeamSpan"); }
-void CCmdsTarvel::Cmd_BuildYtypzsBySlab() { ReportNotAvailable(L"Cmd_BuildYtypzsBySlab"); }
+// Components picked and turned around, until a pick ends the command.
+void CCmdsTarvel::Cmd_ChangeDirection() {
+  CCADInterCmnTarvel* inter = CCADInterCmnTarvel::Instance();
+  CCompLogicTarvel* logic = CCompLogicTarvel::Instance();
+  for (;;) {
+    AcDbObjectIdArray ids;
+    if (inter->PickComsForDirection(ids) != RTNORM) return;
+    if (logic->Comp_ChangeDirection(ids) != RTNORM) return;
+  }
+}
+
+namespace {
+// One component picked and sloped per pass, while both steps succeed: a
+// refused or cancelled sloping ends the command.
+int SlopeLoop(int (CCADInterCmnTarvel::*pick)(AcDbObjectId&), int (CCompLogicTarvel::*slope)(const AcDbObjectId&)) {
+  int status = RTNORM;
+  for (;;) {
+    AcDbObjectId id;
+    status = (CCADInterCmnTarvel::Instance()->*pick)(id);
+    if (status != RTNORM) return status;
+    status = (CCompLogicTarvel::Instance()->*slope)(id);
+    if (status != RTNORM) return status;
+  }
+}
+}  // namespace
+
+int CCmdsTarvel::Cmd_SlopeRailing() {
+  return SlopeLoop(&CCADInterCmnTarvel::PickRailing, &CCompLogicTarvel::Comp_RailingBX);
+}
+int CCmdsTarvel::Cmd_SlopeOuterWallNode() {
+  return SlopeLoop(&CCADInterCmnTarvel::PickOuterWallNode, &CCompLogicTarvel::Comp_OuterWallNodeBX);
+}
+int CCmdsTarvel::Cmd_SlopeTY() { return SlopeLoop(&CCADInterCmnTarvel::PickTY, &CCompLogicTarvel::Comp_TiaoYanBX); }
+
+// Ytypzs components on rectangles until the corner input ends; each
+// rectangle is a temporary.
+void CCmdsTarvel::Cmd_DrawYtypzsRect() {
+  AcDbObjectId rectId;
+  while (CCADInterCmnTarvel::Instance()->DrawRectPoly(rectId) == RTNORM) {
+    AcDbObjectIdArray newIds;
+    CCompLogicTarvel::Instance()->Comp_DrawYtypzsRect(rectId, newIds);
+    KwFun::ent::Erase(rectId, true);
+    CCorrectByAxis::AlignByAxis(acdbHostApplicationServices()->workingDatabase(), newIds);
+  }
+}
+// One Ytypzs component on each closed outline of the picked curves (open
+// curves whose ends meet are joined first).
+void CCmdsTarvel::Cmd_DrawYtypzsBySelLine() {
+  AcDbObjectIdArray polylines, temporaries;
+  CEraseEntList eraseTemporaries(temporaries);
+  if (CCADInterCmnTarvel::Instance()->PickCurvesJoined(polylines, temporaries) != RTNORM) return;
+  AcDbObjectIdArray newIds;
+  CCompLogicTarvel::Instance()->Comp_DrawYtypzsFreeList(polylines, newIds);
+  CCorrectByAxis::AlignByAxis(acdbHostApplicationServices()->workingDatabase(), newIds);
+}
+
+namespace {
+// Ytypzs components on the bounds of what each pick gives, until a pick ends.
+void BuildYtypzsByBoundLoop(int (CCADInterCmnTarvel::*pick)(AcDbObjectIdArray&)) {
+  for (;;) {
+    AcDbObjectIdArray picked;
+    if ((CCADInterCmnTarvel::Instance()->*pick)(picked) != RTNORM) return;
+    AcDbObjectIdArray newIds;
+    CCompLogicTarvel::Instance()->Comp_GenYtypzsByBound(picked, newIds);
+    CCorrectByAxis::AlignByAxis(acdbHostApplicationServices()->workingDatabase(), newIds);
+  }
+}
+}  // namespace
+
+void CCmdsTarvel::Cmd_BuildYtypzsByBeam() { BuildYtypzsByBoundLoop(&CCADInterCmnTarvel::PickBeam); }
+// Strips along the chosen spans of one beam.
+void CCmdsTarvel::Cmd_BuildYtypzsByBeamSpan() {
+  AcDbObjectId beamId;
+  AcDbObjectIdArray others;
+  AcArray<int> spans;
+  if (CCADInterCmnTarvel::Instance()->PickBeamSpans(beamId, others, spans) != RTNORM) return;
+  AcDbObjectIdArray newIds;
+  CCompLogicTarvel::Instance()->Comp_GenYtypzsByKua(beamId, others, spans, newIds);
+  CCorrectByAxis::AlignByAxis(acdbHostApplicationServices()->workingDatabase(), newIds);
+}
+void CCmdsTarvel::Cmd_BuildYtypzsBySlab() { BuildYtypzsByBoundLoop(&CCADInterCmnTarvel::PickSlab); }
 void CCmdsTarvel::Cmd_DrawYaDingOnWall() { ReportNotAvailable(L"Cmd_DrawYaDingOnWall"); }
 void CCmdsTarvel::Cmd_DrawYaDingOnRailingBoard() { ReportNotAvailable(L"Cmd_DrawYaDingOnRailingBoard"); }
 void CCmdsTarvel::Cmd_DrawYaDingBySelLine() { ReportNotAvailable(L"Cmd_DrawYaDingBySelLine"); }
-void CCmdsTarvel::Cmd_RaisePSGWithMtjcTop() { ReportNotAvailable(L"Cmd_RaisePSGWithMtjcTop"); }
+// Drains picked with a raft take their tops from the raft's top. The logic
+// runs whatever the pick gave; it does nothing without the raft's points.
+void CCmdsTarvel::Cmd_RaisePSGWithMtjcTop() {
+  AcDbObjectIdArray drainIds;
+  AcDbObjectId raftId;
+  int bgMode = 0;
+  AcGePoint3dArray raftPts;
+  CCADInterCmnTarvel::Instance()->PickPSGAndRaft(drainIds, raftId, bgMode, raftPts);
+  CCompLogicTarvel::Instance()->Comp_PSGSMJDTG(drainIds, raftId, bgMode, raftPts);
+}
 
 void CCmdsTarvel::Cmd_DrawPSGBySelLine() { ReportNotAvailable(L"Cmd_DrawPSGBySelLine"); }
 void CCmdsTarvel::Cmd_DrawSSBySelLine() { ReportNotAvailable(L"Cmd_DrawSSBySelLine"); }

@@ -62,11 +62,12 @@ class CCmdsTarvel {
   void Cmd_SetSGDCategory();
   int IsMultiStoreyFloor();
 
-  // Derived and changed components.
+  // Derived and changed components. The three sloping bodies answer their
+  // last status.
   void Cmd_ChangeDirection();
-  void Cmd_SlopeRailing();
-  void Cmd_SlopeOuterWallNode();
-  void Cmd_SlopeTY();
+  int Cmd_SlopeRailing();
+  int Cmd_SlopeOuterWallNode();
+  int Cmd_SlopeTY();
   void Cmd_DrawYtypzsRect();
   void Cmd_DrawYtypzsBySelLine();
   void Cmd_BuildYtypzsByBeam();

@@ -1,0 +1,42 @@
+// The example script of changed and derived components through the host, on
+// a copy of its drawing with a fresh project.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "support/HostRun.h"
+
+#if defined(TARVEL_HOST_PATH) && defined(TARVEL_SOURCE_DIR)
+namespace {
+
+using testsupport::countIn;
+
+TEST(DerivedScript, TheExampleSlopesANodeAndMakesYtypzsComponentsWithoutLeavingTemporaries) {
+  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "tarvel_derived_script";
+  const std::filesystem::path examples = std::filesystem::path(TARVEL_SOURCE_DIR) / "examples";
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  std::filesystem::copy_file(examples / "05-derived.dxf", dir / "d.dxf");
+  const std::string out = testsupport::runHost("--project " + (dir / "p.sqlite").string() + " --drawing " +
+                                               (dir / "d.dxf").string() + " " + (examples / "05-derived.scr").string());
+  std::filesystem::remove_all(dir);
+
+  EXPECT_EQ(countIn(out, "设置第1点标高 <3000>: 2800"), 1u) << out;
+  EXPECT_EQ(countIn(out, "标高设置成功!"), 1u) << out;
+  const size_t last = out.rfind("Command: MODEL_LIST");
+  ASSERT_NE(last, std::string::npos) << out;
+  const std::string listing = out.substr(last);
+  EXPECT_EQ(countIn(listing, "CKwAcOuterWallNode on KW_零星 area 4 m2 component 11 top 2800 sloped"), 1u) << listing;
+  // The rectangle (3000 x 1500), the beam's outline (12000 x 300) and the
+  // rectangle of lines (4000 x 3000); no strip along the spans.
+  EXPECT_EQ(countIn(listing, "CKwAcYtypzs: 3"), 1u) << listing;
+  for (const char* area : {"area 4.5 m2 component 15", "area 3.6 m2 component 15", "area 12 m2 component 15"})
+    EXPECT_EQ(countIn(listing, std::string("CKwAcYtypzs on KW_零星 ") + area), 1u) << area << listing;
+  // The user's lines stay; the rectangle and the joined chain are gone.
+  EXPECT_EQ(countIn(listing, "AcDbLine: 5"), 1u) << listing;
+  EXPECT_EQ(countIn(listing, "AcDbPolyline"), 0u) << listing;
+}
+
+}  // namespace
+#endif

@@ -1,0 +1,45 @@
+// The area-component commands from a script through the host: the example
+// script on a copy of its empty drawing with a fresh project.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "support/HostRun.h"
+
+#if defined(TARVEL_HOST_PATH) && defined(TARVEL_SOURCE_DIR)
+namespace {
+
+using testsupport::countIn;
+
+TEST(AreaComScript, RectanglesRingsAndAnEllipticRing) {
+  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "tarvel_areacom_script";
+  const std::filesystem::path examples = std::filesystem::path(TARVEL_SOURCE_DIR) / "examples";
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  std::filesystem::copy_file(examples / "05-area-components.dxf", dir / "d.dxf");
+  const std::string out =
+      testsupport::runHost("--project " + (dir / "p.sqlite").string() + " --drawing " + (dir / "d.dxf").string() +
+                           " " + (examples / "05-area-components.scr").string());
+  std::filesystem::remove_all(dir);
+
+  EXPECT_EQ(countIn(out, "命令尚未提供"), 0u) << out;
+  const size_t at = out.find("Command: MODEL_LIST");
+  ASSERT_NE(at, std::string::npos) << out;
+  const std::string listing = out.substr(at);
+  EXPECT_EQ(countIn(listing, "CKwAcAreaCom: 5"), 1u) << listing;
+  // The rectangles (5500 x 2000 once taken onto the axis at x = 6000, and
+  // 2000 x 3000), the outer circle of the ring, the disc of radius 400 and
+  // the outer ellipse of 2000 x 800.
+  EXPECT_EQ(countIn(listing, "CKwAcAreaCom on KW_零星 area 11 m2 component 21"), 1u) << listing;
+  EXPECT_EQ(countIn(listing, "CKwAcAreaCom on KW_零星 area 6 m2 component 21"), 1u) << listing;
+  EXPECT_EQ(countIn(listing, "area 3.142 m2 component 21"), 1u) << listing;
+  EXPECT_EQ(countIn(listing, "area 0.503 m2 component 21"), 1u) << listing;
+  EXPECT_EQ(countIn(listing, "area 5.027 m2 component 21"), 1u) << listing;
+  // The temporary rectangles are gone.
+  EXPECT_EQ(countIn(listing, "AcDbPolyline"), 0u) << listing;
+  EXPECT_EQ(countIn(out, "请输入椭圆环宽度："), 1u) << out;
+}
+
+}  // namespace
+#endif
