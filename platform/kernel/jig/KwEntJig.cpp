@@ -92,6 +92,8 @@ class StripPreview : public CKwOutlinePreview {
  public:
   explicit StripPreview(CKwAcLineEnt* strip) : m_strip(strip) {}
   AcDbEntity* Shape(const AcDbPolyline& outline) override {
+    // The bars may change the left distance while the user draws.
+    CKwEntJig::CUpdate::Instance()->ApplyTo(m_strip);
     return m_strip->SetPolyCent(outline) ? m_strip : nullptr;
   }
 
@@ -143,6 +145,7 @@ int CKwMultiLineEntJig::doIt() {
   AcDbPolyline cent;
   CKwOutlineInput::Result r = CKwOutlineInput(options).Run(cent, &preview);
   if (r != CKwOutlineInput::kDone) return resultOf(r);
+  CUpdate::Instance()->ApplyTo(strip);  // as it is when the line is finished
   if (!strip->SetPolyCent(cent)) return kNothing;
   AcDbObjectId id = AppendNew(strip);
   if (id.isNull()) {

@@ -12,7 +12,9 @@
 // arcs by keyword, Enter ends; see KwOutlineInput.h). It appends its own
 // clone of the prototype: the component's widths are read again from the
 // project (UpdateFromDb), the left width comes from CUpdate when it holds a
-// text it understands, and the centre line is the one drawn. GetId gives the
+// text it understands (the text as it is when the centre line is finished, so
+// a bar changed while the user draws counts), and the centre line is the one
+// drawn. GetId gives the
 // new entity. doIt and doItOne draw one component.
 //
 // CKwDotEntJigBase: a point component placed at an insertion point ("指定插入
