@@ -10,6 +10,7 @@
 #include "base/arxbase/KwFunEnt.h"
 #include "entities/BGOpr.h"
 #include "entities/TVOC.h"
+#include "kernel/vxpub/VxPubFun.h"
 #include "linecoms/LineComsTestSupport.h"
 #include "shell/CmdsTarvel.h"
 #include "siblings/AxisExport.h"
@@ -128,6 +129,11 @@ TEST_F(Copings, ACopingFromABorderOrNothing) {
   EXPECT_EQ(logic().CreateYaDingFromBorder(coping, CGeBorder(AcGePoint3d(0, 0, 0), AcGePoint3d(0.5, 0, 0), 0), none),
             0);
   EXPECT_EQ(logic().CreateYaDingFromBorder(comOfType(803), arc, none), 0);
+  {
+    VxPubFun::CAppendRefusal refuse;  // the drawing refuses the coping
+    EXPECT_EQ(logic().CreateYaDingFromBorder(coping, arc, none), 0);
+    EXPECT_EQ(refuse.Refused(), 1);
+  }
   EXPECT_TRUE(none.isNull());
   EXPECT_EQ(entitiesOf(CKwAcYaDing::desc()).length(), 1);
 }
