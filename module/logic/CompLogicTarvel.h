@@ -308,6 +308,8 @@ class CCompLogicTarvel {
   int Comp_DrawRailing(const AcDbObjectId& curveId, AcDbObjectIdArray& newIds);
   int Comp_DrawRailingBoard(const AcDbObjectId& curveId, AcDbObjectIdArray& newIds);
   int Comp_DrawYaDing(const AcDbObjectId& curveId);
+  // The same, the new coping's id appended to `newIds` as for railings.
+  int Comp_DrawYaDing(const AcDbObjectId& curveId, AcDbObjectIdArray& newIds);
   // Each id of the list handed to the single-curve member in order; 5100
   // whatever the single results were. Comp_PassIdList builds nothing.
   int Comp_DrawPSGList(const AcDbObjectIdArray& curveIds);
@@ -315,6 +317,33 @@ class CCompLogicTarvel {
   int Comp_DrawTYList(const AcDbObjectIdArray& curveIds);
   int Comp_DrawOuterWallNodeList(const AcDbObjectIdArray& curveIds);
   int Comp_PassIdList(const AcDbObjectIdArray& curveIds);
+
+  // --- Copings, parapet boards and railings along lines, axes and walls -------
+  //
+  // Parapet boards (kind 16), railings (15) and copings (19) on each curve of
+  // the list in order (Comp_DrawRailingBoard, Comp_DrawRailing,
+  // Comp_DrawYaDing): each new id is appended to `newIds`, also one that its
+  // duplicate check erased; a curve that fails is passed over. 5100 always.
+  // Parapet boards on picked lines and on axis lines are the same operation.
+  int Comp_DrawRailingBoardByLine(const AcDbObjectIdArray& curveIds, AcDbObjectIdArray& newIds);
+  int Comp_DrawRailingBoardByAxis(const AcDbObjectIdArray& curveIds, AcDbObjectIdArray& newIds);
+  int Comp_DrawRailingList(const AcDbObjectIdArray& curveIds, AcDbObjectIdArray& newIds);
+  int Comp_DrawYaDingList(const AcDbObjectIdArray& curveIds, AcDbObjectIdArray& newIds);
+  // Copings on walls, at the coping component's default elevation h: each
+  // wall's centre line at h, or the wall's own border when the wall does not
+  // stand at h. `newIds` is cleared, then takes each new coping, which then
+  // goes through CheckYaDingRepeat (an erased duplicate stays listed). A wall
+  // that does not open or a coping that cannot be made is passed over. 5100;
+  // -5001 with no current component.
+  int Comp_DrawYaDingWithWall(const AcDbObjectIdArray& wallIds, AcDbObjectIdArray& newIds);
+  // A coping of the component on the border (its polyline), named and with
+  // the section diagram's width and left width: 1 with `newId`; 0 with
+  // nothing left in the drawing.
+  int CreateYaDingFromBorder(int comId, const CGeBorder& border, AcDbObjectId& newId);
+  // Copings on columns are not made: 5100 with nothing built.
+  int Comp_DrawYaDingWithColumn(const AcDbObjectIdArray& columnIds);
+  // Builds nothing; 5100.
+  int Comp_Empty();
 
   // Aprons (CKwAcSS): width from the component's attribute "Width", left
   // width 0, so the strip lies right of its centre line. A centre line longer

@@ -103,9 +103,33 @@ void CCmdsTarvel::Cmd_AutoBuildSS() {
   AcDbObjectIdArray newIds;
   CCompLogicTarvel::Instance()->Comp_GenSSAuto(newIds);
 }
-void CCmdsTarvel::Cmd_DrawRailingBoardByAxis() { ReportNotAvailable(L"Cmd_DrawRailingBoardByAxis"); }
-void CCmdsTarvel::Cmd_DrawRailingBoardByLine() { ReportNotAvailable(L"Cmd_DrawRailingBoardByLine"); }
-void CCmdsTarvel::Cmd_DrawRailingByLine() { ReportNotAvailable(L"Cmd_DrawRailingByLine"); }
+// Parapet boards on picked axis lines; the copies the pick made are erased.
+void CCmdsTarvel::Cmd_DrawRailingBoardByAxis() {
+  AcDbObjectIdArray polylines, temporaries, pieces, newIds;
+  CEraseEntList eraseTemporaries(temporaries);
+  if (CCADInterCmnTarvel::Instance()->PickAxisLines(polylines, temporaries) != RTNORM) return;
+  CEraseEntList erasePieces(pieces);
+  SplitPolysAtArcs(polylines, pieces);
+  CCompLogicTarvel::Instance()->Comp_DrawRailingBoardByAxis(pieces, newIds);
+}
+void CCmdsTarvel::Cmd_DrawRailingBoardByLine() {
+  CHideKWOsnap hideOsnap;
+  AcDbObjectIdArray polylines, temporaries, pieces, newIds;
+  CEraseEntList eraseTemporaries(temporaries);
+  if (CCADInterCmnTarvel::Instance()->PickCurves2(polylines, temporaries) != RTNORM) return;
+  CEraseEntList erasePieces(pieces);
+  SplitPolysAtArcs(polylines, pieces);
+  CCompLogicTarvel::Instance()->Comp_DrawRailingBoardByLine(pieces, newIds);
+}
+void CCmdsTarvel::Cmd_DrawRailingByLine() {
+  CHideKWOsnap hideOsnap;
+  AcDbObjectIdArray polylines, temporaries, pieces, newIds;
+  CEraseEntList eraseTemporaries(temporaries);
+  if (CCADInterCmnTarvel::Instance()->PickCurves3(polylines, temporaries) != RTNORM) return;
+  CEraseEntList erasePieces(pieces);
+  SplitPolysAtArcs(polylines, pieces);
+  CCompLogicTarvel::Instance()->Comp_DrawRailingList(pieces, newIds);
+}
 void CCmdsTarvel::Cmd_DrawOuterWallNodeByLine() {
   CHideKWOsnap hideOsnap;
   AcDbObjectIdArray polylines, temporaries, pieces;
@@ -434,9 +458,31 @@ void CCmdsTarvel::Cmd_BuildYtypzsByBeamSpan() {
   CCorrectByAxis::AlignByAxis(acdbHostApplicationServices()->workingDatabase(), newIds);
 }
 void CCmdsTarvel::Cmd_BuildYtypzsBySlab() { BuildYtypzsByBoundLoop(&CCADInterCmnTarvel::PickSlab); }
-void CCmdsTarvel::Cmd_DrawYaDingOnWall() { ReportNotAvailable(L"Cmd_DrawYaDingOnWall"); }
-void CCmdsTarvel::Cmd_DrawYaDingOnRailingBoard() { ReportNotAvailable(L"Cmd_DrawYaDingOnRailingBoard"); }
-void CCmdsTarvel::Cmd_DrawYaDingBySelLine() { ReportNotAvailable(L"Cmd_DrawYaDingBySelLine"); }
+// Copings on walls and on parapet boards keep where they are made; only the
+// ones along picked lines are aligned to the axis grid.
+void CCmdsTarvel::Cmd_DrawYaDingOnWall() {
+  AcDbObjectIdArray walls, newIds;
+  if (CCADInterCmnTarvel::Instance()->PickWalls(walls) != RTNORM) return;
+  CCompLogicTarvel::Instance()->Comp_DrawYaDingWithWall(walls, newIds);
+}
+void CCmdsTarvel::Cmd_DrawYaDingOnRailingBoard() {
+  AcDbObjectIdArray polylines, temporaries, pieces, newIds;
+  CEraseEntList eraseTemporaries(temporaries);
+  if (CCADInterCmnTarvel::Instance()->PickRailingBoards(polylines, temporaries) != RTNORM) return;
+  CEraseEntList erasePieces(pieces);
+  SplitPolysAtArcs(polylines, pieces);
+  CCompLogicTarvel::Instance()->Comp_DrawYaDingList(pieces, newIds);
+}
+void CCmdsTarvel::Cmd_DrawYaDingBySelLine() {
+  CHideKWOsnap hideOsnap;
+  AcDbObjectIdArray polylines, temporaries, pieces, newIds;
+  CEraseEntList eraseTemporaries(temporaries);
+  if (CCADInterCmnTarvel::Instance()->PickCurves(polylines, temporaries) != RTNORM) return;
+  CEraseEntList erasePieces(pieces);
+  SplitPolysAtArcs(polylines, pieces);
+  CCompLogicTarvel::Instance()->Comp_DrawYaDingList(pieces, newIds);
+  CCorrectByAxis::AlignByAxis(acdbHostApplicationServices()->workingDatabase(), newIds);
+}
 // Drains picked with a raft take their tops from the raft's top. The logic
 // runs whatever the pick gave; it does nothing without the raft's points.
 void CCmdsTarvel::Cmd_RaisePSGWithMtjcTop() {
@@ -453,11 +499,29 @@ void CCmdsTarvel::Cmd_DrawSSBySelLine() { ReportNotAvailable(L"Cmd_DrawSSBySelLi
 void CCmdsTarvel::Cmd_DrawTYBySelLine() { ReportNotAvailable(L"Cmd_DrawTYBySelLine"); }
 void CCmdsTarvel::Cmd_DrawOuterWallNodeBySelLine() { ReportNotAvailable(L"Cmd_DrawOuterWallNodeBySelLine"); }
 void CCmdsTarvel::Cmd_DrawBySelLineStub() { ReportNotAvailable(L"Cmd_DrawBySelLineStub"); }
-void CCmdsTarvel::Cmd_DrawBySelLineStub2() { ReportNotAvailable(L"Cmd_DrawBySelLineStub2"); }
+// Columns are asked for, but no coping is made on them.
+void CCmdsTarvel::Cmd_DrawBySelLineStub2() {
+  AcDbObjectIdArray columns, temporaries;
+  CEraseEntList eraseTemporaries(temporaries);
+  CCADInterCmnTarvel::Instance()->PickColumns(columns, temporaries);
+  CCompLogicTarvel::Instance()->Comp_DrawYaDingWithColumn(columns);
+}
 void CCmdsTarvel::Cmd_DrawDotCom2() { Cmd_DrawDotCom(); }
 void CCmdsTarvel::Cmd_DrawDotCom3() { Cmd_DrawDotCom(); }
 void CCmdsTarvel::Cmd_DrawLineComFree2() { Cmd_DrawLineComFree(0); }
 void CCmdsTarvel::Cmd_DrawAreaComFree2() { Cmd_DrawAreaComFree(); }
 void CCmdsTarvel::Cmd_DrawAreaComFree3() { Cmd_DrawAreaComFree(); }
-void CCmdsTarvel::Cmd_DrawYaDingBySelLine2() { ReportNotAvailable(L"Cmd_DrawYaDingBySelLine2"); }
+// Copings along drawn paths, one path a pass, until a path is not drawn.
+void CCmdsTarvel::Cmd_DrawYaDingBySelLine2() {
+  int status = RTNORM;
+  do {
+    AcDbObjectId path;
+    if (CCADInterCmnTarvel::Instance()->DrawPathForCoping(path) != RTNORM) return;
+    CEraseEnt erasePath(path);
+    AcDbObjectIdArray pieces, newIds;
+    CEraseEntList erasePieces(pieces);
+    SplitPolyAtArcs(path, pieces);
+    status = CCompLogicTarvel::Instance()->Comp_DrawYaDingList(pieces, newIds);
+  } while (status == RTNORM);
+}
 void CCmdsTarvel::Cmd_Empty() {}
