@@ -8,6 +8,7 @@
 #include "entities/KwEntities.h"
 #include "entities/TVOC.h"
 #include "geometry/GeBorder.h"
+#include "logic/CompLogicCreate.h"
 #include "logic/CompLogicTarvel.h"
 
 namespace {
@@ -73,7 +74,7 @@ int CCompLogicTarvel::CreateYaDingFromBorder(int comId, const CGeBorder& border,
   CKwAcYaDing* coping = nullptr;
   if (guard.Open(coping, made, AcDb::kForWrite, false, kSourceFile, __LINE__) != 0) {
     // An unnamed coping with the widths of its creation is not one to keep.
-    KwFun::ent::Erase(made, true);
+    tarvel_logic::EraseMade(made);
     return 0;
   }
   coping->SetName(name);
