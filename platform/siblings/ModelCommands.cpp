@@ -306,6 +306,12 @@ void cmdList() {
       AcDbPolyline bound;
       double a = 0.0;
       if (kw->GetBound(bound) && bound.getArea(a) == Acad::eOk) {
+        // A closed strip (a ring apron) covers its outer loop less its inner one.
+        if (const CKwAcLineEnt* line = CKwAcLineEnt::cast(e)) {
+          AcDbPolyline inner;
+          double hole = 0.0;
+          if (line->isClosed() && line->GetInnerBound(inner) && inner.getArea(hole) == Acad::eOk) a -= hole;
+        }
         CString text;
         TVOC::Double2CString(a / 1e6, text, 3);
         detail = L" area " + std::wstring(text.GetString()) + L" m2";
