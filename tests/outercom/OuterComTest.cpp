@@ -25,6 +25,7 @@ using testsupport::V;
 // What a projecting component holds, read back from the drawing.
 struct Made {
   AcGePoint3d insert;
+  AcGePoint3d label;
   std::vector<V> section;       // as it lies in the drawing
   std::vector<double> widths;   // start width per vertex (start and end agree)
   AcGeVector3d vecX, vecY;
@@ -40,6 +41,7 @@ Made readOuterCom(const AcDbObjectId& id) {
   EXPECT_EQ(guard.Open(oc, id, AcDb::kForRead, false, L"OuterComTest", __LINE__), 0);
   if (!oc) return m;
   m.insert = oc->GetInsertPt();
+  m.label = oc->GetTextPosition();
   AcDbPolyline pl;
   EXPECT_TRUE(oc->GetJmActual(pl));
   m.section = testsupport::verts(pl);
@@ -362,6 +364,8 @@ TEST_F(OuterComTest, TheSectionsFlagsGiveTheProjectingEdges) {
     EXPECT_EQ(m.widths, cases[i].widths);
     EXPECT_EQ(m.freedom, 0);
     EXPECT_EQ(m.name, CVxComponentManager::Instance()->GetComName(balcony));
+    // The label goes with the component, not left where the section was made.
+    EXPECT_LT(m.label.distanceTo(m.insert), 2000.0);
   }
 }
 
