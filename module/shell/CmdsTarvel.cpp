@@ -19,6 +19,8 @@
 #include "geometry/KwCommon.h"
 #include "geometry/KwPoly.h"
 #include "interaction/CADInterCmnTarvel.h"
+#include "base/ui/KWMessageBox.h"
+#include "kernel/check/CheckRepeat.h"
 #include "kernel/check/CorrectByAxis.h"
 #include "logic/CompLogicTarvel.h"
 #include "mfc/afx.h"
@@ -38,6 +40,8 @@
 namespace {
 // A last straight run shorter than this makes no piece.
 constexpr double kMinLastRun = 100.0;
+// Operation type of projecting components in the repeat check.
+constexpr int kOuterComOpType = 35;
 
 // Bodies that are not built yet say so on the command line, naming the
 // operation, so a user (and a test) sees which body the command reached.
@@ -96,8 +100,27 @@ void CCmdsTarvel::Cmd_DrawAreaComEllipseRing() {
 }
 void CCmdsTarvel::Cmd_DrawPD() { ReportNotAvailable(L"Cmd_DrawPD"); }
 void CCmdsTarvel::Cmd_DrawStep() { ReportNotAvailable(L"Cmd_DrawStep"); }
-void CCmdsTarvel::Cmd_DrawOuterCom() { ReportNotAvailable(L"Cmd_DrawOuterCom"); }
-void CCmdsTarvel::Cmd_DrawOuterComFree() { ReportNotAvailable(L"Cmd_DrawOuterComFree"); }
+void CCmdsTarvel::Cmd_DrawOuterCom() {
+  AcDbObjectIdArray newIds;
+  AcDbObjectId edgeId;
+  if (CCADInterCmnTarvel::Instance()->PickWallBorderOutline(edgeId) == RTNORM)
+    CCompLogicTarvel::Instance()->Comp_DrawOuterCom(edgeId, newIds);
+  if (edgeId.isValid()) KwFun::ent::Erase(edgeId, true);
+  // A new component that covers the same area as one already there is taken
+  // away again; the check runs (on nothing) also when nothing was placed.
+  CCheckRepeat check;
+  check.SetAreaBoundStyle(1);
+  check.CheckAreaRepeat(kOuterComOpType, newIds, 1, 1);
+  if (newIds.length() > 0 && newIds[0].isErased())
+    UIFunction::KWMessageBox(L"构件重复，请重新布置:", CString(), 0);
+}
+void CCmdsTarvel::Cmd_DrawOuterComFree() {
+  AcDbObjectIdArray edges, newIds;
+  AcGePoint3d insertPt;
+  if (CCADInterCmnTarvel::Instance()->DrawOuterComEdges(edges, insertPt) == RTNORM)
+    CCompLogicTarvel::Instance()->Comp_DrawOuterComFree(edges, insertPt, newIds);
+  KwFun::ent::Erase(edges, true);
+}
 void CCmdsTarvel::Cmd_DrawWellAuto() { ReportNotAvailable(L"Cmd_DrawWellAuto"); }
 void CCmdsTarvel::Cmd_AutoBuildSS() {
   AcDbObjectIdArray newIds;

@@ -166,7 +166,9 @@ void cmdWall() {
     w->SetBG(bottom, top);
     walls.push_back(std::move(w));
   }
-  if (!addAll(walls, L"KW_墙")) return;
+  // The concrete outer-wall layer (type 302), one of the wall layers that the
+  // wall picks show.
+  if (!addAll(walls, L"KW_砼外墙")) return;
   WallExport::JoinWalls(drawing());
   acutPrintf(L"\n%d walls added.", segs);
 }
