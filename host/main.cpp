@@ -43,6 +43,7 @@
 #include "base/arxbase/GUtilDb.h"
 #include "kernel/transport/PropertyView.h"
 #include "siblings/ModelCommands.h"
+#include "siblings/TarvelQueries.h"
 #include "mfc/io/HostIO.h"
 #include "project/ProjectDatabase.h"
 
@@ -244,6 +245,7 @@ int runSession(const Options& o) {
   }
   tarvel::registerHostDirectives();
   RegisterModelHostCommands();
+  RegisterSiblingQueryCommands();
   RegisterKernelHostCommands();
 
   std::wstring module = o.module;
@@ -275,6 +277,7 @@ int runSession(const Options& o) {
   }
   acrxDynamicLinker->unloadAllModules(true);
   UnregisterKernelHostCommands();
+  UnregisterSiblingQueryCommands();
   UnregisterModelHostCommands();
   closeProject();
   CGUtilDb::SetSaver(nullptr);

@@ -5,6 +5,7 @@
 #include <boost/geometry/geometries/point.hpp>
 #include <boost/geometry/index/rtree.hpp>
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 #include <memory>
 #include <optional>
@@ -38,6 +39,7 @@ constexpr std::pair<int, int> kTypes[] = {
 };
 
 // Tolerances of the tests.
+constexpr double kStraightBulge = 1e-8;  // a smaller bulge is a straight segment
 constexpr double kShrink = 10.0;      // the second area is taken this far inward
 constexpr double kCoverTol = 1e-6;    // CGeArea::IsCover
 constexpr double kParallelTol = 0.001;
@@ -94,7 +96,12 @@ bool ReadAreaShape(CGjOp* op, const AcDbObjectId& id, AreaShape& shape) {
   shape.id = id;
   AcGePoint3dArray points;
   AcGeDoubleArray bulges;
-  if (!op->GetBoundary(id, points, bulges) || points.length() < 3) return false;
+  if (!op->GetBoundary(id, points, bulges) || points.length() < 2) return false;
+  // Two vertices enclose something only with an arc between them (a disc, a
+  // half disc); two joined by straight lines enclose nothing.
+  if (points.length() == 2 &&
+      std::none_of(bulges.begin(), bulges.end(), [](double b) { return std::fabs(b) > kStraightBulge; }))
+    return false;
   if (!KwPoly::ResetPlPtAndBugle(shape.boundary, points, bulges)) return false;
   shape.boundary.setClosed(true);
   if (!tarvel_logic::OutlineExtents(shape.boundary, shape.boundaryExt)) return false;

@@ -260,10 +260,16 @@ int CCompLogicTarvel::Comp_DrawRailingBoard(const AcDbObjectId& curveId, AcDbObj
 }
 
 int CCompLogicTarvel::Comp_DrawYaDing(const AcDbObjectId& curveId) {
+  AcDbObjectIdArray unlisted;
+  return Comp_DrawYaDing(curveId, unlisted);
+}
+
+int CCompLogicTarvel::Comp_DrawYaDing(const AcDbObjectId& curveId, AcDbObjectIdArray& newIds) {
   AcDbObjectId newId;
   int status = DrawLineComOnCurve<CKwAcYaDing>(*this, kYaDing, curveId, newId);
   if (status != RTNORM) return status;
   CheckYaDingRepeat(newId);
+  newIds.append(newId);
   return RTNORM;
 }
 

@@ -308,6 +308,8 @@ class CCompLogicTarvel {
   int Comp_DrawRailing(const AcDbObjectId& curveId, AcDbObjectIdArray& newIds);
   int Comp_DrawRailingBoard(const AcDbObjectId& curveId, AcDbObjectIdArray& newIds);
   int Comp_DrawYaDing(const AcDbObjectId& curveId);
+  // The same, the new coping's id appended to `newIds` as for railings.
+  int Comp_DrawYaDing(const AcDbObjectId& curveId, AcDbObjectIdArray& newIds);
   // Each id of the list handed to the single-curve member in order; 5100
   // whatever the single results were. Comp_PassIdList builds nothing.
   int Comp_DrawPSGList(const AcDbObjectIdArray& curveIds);
@@ -315,6 +317,33 @@ class CCompLogicTarvel {
   int Comp_DrawTYList(const AcDbObjectIdArray& curveIds);
   int Comp_DrawOuterWallNodeList(const AcDbObjectIdArray& curveIds);
   int Comp_PassIdList(const AcDbObjectIdArray& curveIds);
+
+  // --- Copings, parapet boards and railings along lines, axes and walls -------
+  //
+  // Parapet boards (kind 16), railings (15) and copings (19) on each curve of
+  // the list in order (Comp_DrawRailingBoard, Comp_DrawRailing,
+  // Comp_DrawYaDing): each new id is appended to `newIds`, also one that its
+  // duplicate check erased; a curve that fails is passed over. 5100 always.
+  // Parapet boards on picked lines and on axis lines are the same operation.
+  int Comp_DrawRailingBoardByLine(const AcDbObjectIdArray& curveIds, AcDbObjectIdArray& newIds);
+  int Comp_DrawRailingBoardByAxis(const AcDbObjectIdArray& curveIds, AcDbObjectIdArray& newIds);
+  int Comp_DrawRailingList(const AcDbObjectIdArray& curveIds, AcDbObjectIdArray& newIds);
+  int Comp_DrawYaDingList(const AcDbObjectIdArray& curveIds, AcDbObjectIdArray& newIds);
+  // Copings on walls, at the coping component's default elevation h: each
+  // wall's centre line at h, or the wall's own border when the wall does not
+  // stand at h. `newIds` is cleared, then takes each new coping, which then
+  // goes through CheckYaDingRepeat (an erased duplicate stays listed). A wall
+  // that does not open or a coping that cannot be made is passed over. 5100;
+  // -5001 with no current component.
+  int Comp_DrawYaDingWithWall(const AcDbObjectIdArray& wallIds, AcDbObjectIdArray& newIds);
+  // A coping of the component on the border (its polyline), named and with
+  // the section diagram's width and left width: 1 with `newId`; 0 with
+  // nothing left in the drawing.
+  int CreateYaDingFromBorder(int comId, const CGeBorder& border, AcDbObjectId& newId);
+  // Copings on columns are not made: 5100 with nothing built.
+  int Comp_DrawYaDingWithColumn(const AcDbObjectIdArray& columnIds);
+  // Builds nothing; 5100.
+  int Comp_Empty();
 
   // Aprons (CKwAcSS): width from the component's attribute "Width", left
   // width 0, so the strip lies right of its centre line. A centre line longer
@@ -489,6 +518,42 @@ class CCompLogicTarvel {
                           AcDbObjectIdArray& newIds);
   // A component of `comId` on the outline: 1 with `newId`, else 0.
   int CreateYtypzsFromPoly(int comId, const AcDbPolyline& outline, AcDbObjectId& newId);
+
+
+  // --- Projecting components ---------------------------------------------------
+  //
+  // Projecting components (CKwAcOuterCom, kind 3): a section outline relative
+  // to the insertion point whose edges with widths are projecting edges.
+
+  // A new projecting component of the component on the outline, the origin
+  // becoming its insertion point, with the outline's vertex widths as its
+  // edge widths. A point-like outline (within 1.0), a component or outline
+  // the class refuses, or a drawing that refuses the entity
+  // ("\n创建零星构件实体失败！"): -5001 and nothing made.
+  int CreateOuterCom(AcDbObjectId& newId, int comId, const AcDbPolyline& outline, const AcGePoint3d& origin);
+  // Along a straight wall edge curve: the user places the section with the
+  // projecting-component drag (CKwDbOuterComJig); the component takes the
+  // drag's offset direction as its Y vector (X is Y turned by -90 degrees),
+  // its name, and drawing mode 0. -5001 without a current component or when
+  // the drag places nothing; the new id is appended to `newIds` on 5100.
+  int Comp_DrawOuterCom(const AcDbObjectId& wallCurveId, AcDbObjectIdArray& newIds);
+  // From drawn edge polylines in pick order, chained into a ring: a piece
+  // whose start lies within 3.0 of the chain's end runs on in its own
+  // direction, any other is taken backwards (its arcs keep their shape); each
+  // piece gives all but its last vertex, with its own width. Edges wider than
+  // 10 at both ends become projecting edges of the component's "lbhd" width
+  // (50 when that is no positive number). A curve that does not open as a
+  // polyline is passed over. The component (drawing mode 1) is inserted at
+  // `insertPt` and the user turns it about that point; its id is appended and
+  // the answer is the turn's result (-5001, or the creation's code, when
+  // nothing was made).
+  int Comp_DrawOuterComFree(const AcDbObjectIdArray& curveIds, const AcGePoint3d& insertPt,
+                            AcDbObjectIdArray& newIds);
+  // From the component's own section at a point: edges flagged "2" in its
+  // "JMBian" flags get width 50, others (and vertices without a flag) none.
+  // Flags without any "1": the box "请先指定靠墙边！" and -5001. Not exactly one
+  // section: an error-log line and -5001. Nothing is made on any failure.
+  int BuildOuterCom(const AcGePoint3d& pt, int comId);
 
  private:
   int DrawYtypzsOnCurve(const AcDbObjectId& curveId, bool dropNeedlessVertices, AcDbObjectIdArray& newIds);

@@ -13,6 +13,7 @@
 #include "geometry/KwPoly.h"
 #include "kernel/comact/ComAct.h"
 #include "kernel/vxpub/VxPubFun.h"
+#include "logic/CompLogicCreate.h"
 #include "logic/CompLogicTarvel.h"
 #include "project/VxComponentManager.h"
 
@@ -40,7 +41,7 @@ bool NameNewComponent(const AcDbObjectId& id, const CString& name) {
       return true;
     }
   }
-  KwFun::ent::Erase(id, true);
+  tarvel_logic::EraseMade(id);
   return false;
 }
 

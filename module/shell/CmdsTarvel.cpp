@@ -103,6 +103,9 @@ void PlaceAndTurn() {
   }
 }
 
+// Operation type of projecting components in the repeat check.
+constexpr int kOuterComOpType = 35;
+
 // Bodies that are not built yet say so on the command line, naming the
 // operation, so a user (and a test) sees which body the command reached.
 void ReportNotAvailable(const wchar_t* operation) {
@@ -216,8 +219,27 @@ void CCmdsTarvel::Cmd_DrawAreaComEllipseRing() {
 // user, redrawn, and aligned.
 void CCmdsTarvel::Cmd_DrawPD() { PlaceAndTurn<CKwAcPD>(); }
 void CCmdsTarvel::Cmd_DrawStep() { PlaceAndTurn<CKwAcStep>(); }
-void CCmdsTarvel::Cmd_DrawOuterCom() { ReportNotAvailable(L"Cmd_DrawOuterCom"); }
-void CCmdsTarvel::Cmd_DrawOuterComFree() { ReportNotAvailable(L"Cmd_DrawOuterComFree"); }
+void CCmdsTarvel::Cmd_DrawOuterCom() {
+  AcDbObjectIdArray newIds;
+  AcDbObjectId edgeId;
+  if (CCADInterCmnTarvel::Instance()->PickWallBorderOutline(edgeId) == RTNORM)
+    CCompLogicTarvel::Instance()->Comp_DrawOuterCom(edgeId, newIds);
+  if (edgeId.isValid()) KwFun::ent::Erase(edgeId, true);
+  // A new component that covers the same area as one already there is taken
+  // away again; the check runs (on nothing) also when nothing was placed.
+  CCheckRepeat check;
+  check.SetAreaBoundStyle(1);
+  check.CheckAreaRepeat(kOuterComOpType, newIds, 1, 1);
+  if (newIds.length() > 0 && newIds[0].isErased())
+    UIFunction::KWMessageBox(L"构件重复，请重新布置:", CString(), 0);
+}
+void CCmdsTarvel::Cmd_DrawOuterComFree() {
+  AcDbObjectIdArray edges, newIds;
+  AcGePoint3d insertPt;
+  if (CCADInterCmnTarvel::Instance()->DrawOuterComEdges(edges, insertPt) == RTNORM)
+    CCompLogicTarvel::Instance()->Comp_DrawOuterComFree(edges, insertPt, newIds);
+  KwFun::ent::Erase(edges, true);
+}
 // One light well in the room the user clicks into; the boundary polylines
 // are temporaries.
 void CCmdsTarvel::Cmd_DrawWellAuto() {
@@ -232,9 +254,33 @@ void CCmdsTarvel::Cmd_AutoBuildSS() {
   AcDbObjectIdArray newIds;
   CCompLogicTarvel::Instance()->Comp_GenSSAuto(newIds);
 }
-void CCmdsTarvel::Cmd_DrawRailingBoardByAxis() { ReportNotAvailable(L"Cmd_DrawRailingBoardByAxis"); }
-void CCmdsTarvel::Cmd_DrawRailingBoardByLine() { ReportNotAvailable(L"Cmd_DrawRailingBoardByLine"); }
-void CCmdsTarvel::Cmd_DrawRailingByLine() { ReportNotAvailable(L"Cmd_DrawRailingByLine"); }
+// Parapet boards on picked axis lines; the copies the pick made are erased.
+void CCmdsTarvel::Cmd_DrawRailingBoardByAxis() {
+  AcDbObjectIdArray polylines, temporaries, pieces, newIds;
+  CEraseEntList eraseTemporaries(temporaries);
+  if (CCADInterCmnTarvel::Instance()->PickAxisLines(polylines, temporaries) != RTNORM) return;
+  CEraseEntList erasePieces(pieces);
+  SplitPolysAtArcs(polylines, pieces);
+  CCompLogicTarvel::Instance()->Comp_DrawRailingBoardByAxis(pieces, newIds);
+}
+void CCmdsTarvel::Cmd_DrawRailingBoardByLine() {
+  CHideKWOsnap hideOsnap;
+  AcDbObjectIdArray polylines, temporaries, pieces, newIds;
+  CEraseEntList eraseTemporaries(temporaries);
+  if (CCADInterCmnTarvel::Instance()->PickCurves2(polylines, temporaries) != RTNORM) return;
+  CEraseEntList erasePieces(pieces);
+  SplitPolysAtArcs(polylines, pieces);
+  CCompLogicTarvel::Instance()->Comp_DrawRailingBoardByLine(pieces, newIds);
+}
+void CCmdsTarvel::Cmd_DrawRailingByLine() {
+  CHideKWOsnap hideOsnap;
+  AcDbObjectIdArray polylines, temporaries, pieces, newIds;
+  CEraseEntList eraseTemporaries(temporaries);
+  if (CCADInterCmnTarvel::Instance()->PickCurves3(polylines, temporaries) != RTNORM) return;
+  CEraseEntList erasePieces(pieces);
+  SplitPolysAtArcs(polylines, pieces);
+  CCompLogicTarvel::Instance()->Comp_DrawRailingList(pieces, newIds);
+}
 void CCmdsTarvel::Cmd_DrawOuterWallNodeByLine() {
   CHideKWOsnap hideOsnap;
   AcDbObjectIdArray polylines, temporaries, pieces;
@@ -584,9 +630,31 @@ void CCmdsTarvel::Cmd_BuildYtypzsByBeamSpan() {
   CCorrectByAxis::AlignByAxis(acdbHostApplicationServices()->workingDatabase(), newIds);
 }
 void CCmdsTarvel::Cmd_BuildYtypzsBySlab() { BuildYtypzsByBoundLoop(&CCADInterCmnTarvel::PickSlab); }
-void CCmdsTarvel::Cmd_DrawYaDingOnWall() { ReportNotAvailable(L"Cmd_DrawYaDingOnWall"); }
-void CCmdsTarvel::Cmd_DrawYaDingOnRailingBoard() { ReportNotAvailable(L"Cmd_DrawYaDingOnRailingBoard"); }
-void CCmdsTarvel::Cmd_DrawYaDingBySelLine() { ReportNotAvailable(L"Cmd_DrawYaDingBySelLine"); }
+// Copings on walls and on parapet boards keep where they are made; only the
+// ones along picked lines are aligned to the axis grid.
+void CCmdsTarvel::Cmd_DrawYaDingOnWall() {
+  AcDbObjectIdArray walls, newIds;
+  if (CCADInterCmnTarvel::Instance()->PickWalls(walls) != RTNORM) return;
+  CCompLogicTarvel::Instance()->Comp_DrawYaDingWithWall(walls, newIds);
+}
+void CCmdsTarvel::Cmd_DrawYaDingOnRailingBoard() {
+  AcDbObjectIdArray polylines, temporaries, pieces, newIds;
+  CEraseEntList eraseTemporaries(temporaries);
+  if (CCADInterCmnTarvel::Instance()->PickRailingBoards(polylines, temporaries) != RTNORM) return;
+  CEraseEntList erasePieces(pieces);
+  SplitPolysAtArcs(polylines, pieces);
+  CCompLogicTarvel::Instance()->Comp_DrawYaDingList(pieces, newIds);
+}
+void CCmdsTarvel::Cmd_DrawYaDingBySelLine() {
+  CHideKWOsnap hideOsnap;
+  AcDbObjectIdArray polylines, temporaries, pieces, newIds;
+  CEraseEntList eraseTemporaries(temporaries);
+  if (CCADInterCmnTarvel::Instance()->PickCurves(polylines, temporaries) != RTNORM) return;
+  CEraseEntList erasePieces(pieces);
+  SplitPolysAtArcs(polylines, pieces);
+  CCompLogicTarvel::Instance()->Comp_DrawYaDingList(pieces, newIds);
+  CCorrectByAxis::AlignByAxis(acdbHostApplicationServices()->workingDatabase(), newIds);
+}
 // Drains picked with a raft take their tops from the raft's top. The logic
 // runs whatever the pick gave; it does nothing without the raft's points.
 void CCmdsTarvel::Cmd_RaisePSGWithMtjcTop() {
@@ -603,11 +671,29 @@ void CCmdsTarvel::Cmd_DrawSSBySelLine() { ReportNotAvailable(L"Cmd_DrawSSBySelLi
 void CCmdsTarvel::Cmd_DrawTYBySelLine() { ReportNotAvailable(L"Cmd_DrawTYBySelLine"); }
 void CCmdsTarvel::Cmd_DrawOuterWallNodeBySelLine() { ReportNotAvailable(L"Cmd_DrawOuterWallNodeBySelLine"); }
 void CCmdsTarvel::Cmd_DrawBySelLineStub() { ReportNotAvailable(L"Cmd_DrawBySelLineStub"); }
-void CCmdsTarvel::Cmd_DrawBySelLineStub2() { ReportNotAvailable(L"Cmd_DrawBySelLineStub2"); }
+// Columns are asked for, but no coping is made on them.
+void CCmdsTarvel::Cmd_DrawBySelLineStub2() {
+  AcDbObjectIdArray columns, temporaries;
+  CEraseEntList eraseTemporaries(temporaries);
+  CCADInterCmnTarvel::Instance()->PickColumns(columns, temporaries);
+  CCompLogicTarvel::Instance()->Comp_DrawYaDingWithColumn(columns);
+}
 void CCmdsTarvel::Cmd_DrawDotCom2() { Cmd_DrawDotCom(); }
 void CCmdsTarvel::Cmd_DrawDotCom3() { Cmd_DrawDotCom(); }
 void CCmdsTarvel::Cmd_DrawLineComFree2() { Cmd_DrawLineComFree(0); }
 void CCmdsTarvel::Cmd_DrawAreaComFree2() { Cmd_DrawAreaComFree(); }
 void CCmdsTarvel::Cmd_DrawAreaComFree3() { Cmd_DrawAreaComFree(); }
-void CCmdsTarvel::Cmd_DrawYaDingBySelLine2() { ReportNotAvailable(L"Cmd_DrawYaDingBySelLine2"); }
+// Copings along drawn paths, one path a pass, until a path is not drawn.
+void CCmdsTarvel::Cmd_DrawYaDingBySelLine2() {
+  int status = RTNORM;
+  do {
+    AcDbObjectId path;
+    if (CCADInterCmnTarvel::Instance()->DrawPathForCoping(path) != RTNORM) return;
+    CEraseEnt erasePath(path);
+    AcDbObjectIdArray pieces, newIds;
+    CEraseEntList erasePieces(pieces);
+    SplitPolyAtArcs(path, pieces);
+    status = CCompLogicTarvel::Instance()->Comp_DrawYaDingList(pieces, newIds);
+  } while (status == RTNORM);
+}
 void CCmdsTarvel::Cmd_Empty() {}

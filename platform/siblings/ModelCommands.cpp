@@ -166,7 +166,9 @@ void cmdWall() {
     w->SetBG(bottom, top);
     walls.push_back(std::move(w));
   }
-  if (!addAll(walls, L"KW_墙")) return;
+  // The concrete outer-wall layer (type 302), one of the wall layers that the
+  // wall picks show.
+  if (!addAll(walls, L"KW_砼外墙")) return;
   WallExport::JoinWalls(drawing());
   acutPrintf(L"\n%d walls added.", segs);
 }
@@ -306,6 +308,12 @@ void cmdList() {
       AcDbPolyline bound;
       double a = 0.0;
       if (kw->GetBound(bound) && bound.getArea(a) == Acad::eOk) {
+        // A closed strip (a ring apron) covers its outer loop less its inner one.
+        if (const CKwAcLineEnt* line = CKwAcLineEnt::cast(e)) {
+          AcDbPolyline inner;
+          double hole = 0.0;
+          if (line->isClosed() && line->GetInnerBound(inner) && inner.getArea(hole) == Acad::eOk) a -= hole;
+        }
         CString text;
         TVOC::Double2CString(a / 1e6, text, 3);
         detail = L" area " + std::wstring(text.GetString()) + L" m2";

@@ -92,7 +92,7 @@ TEST_F(HostDrawing, AnotherProgramReadsWhatTheHostSaved) {
   EXPECT_NE(audit.find("errors 0\n"), std::string::npos) << audit;
   EXPECT_NE(audit.find("KWACWALL"), std::string::npos) << audit;
   EXPECT_NE(audit.find(" LINE"), std::string::npos) << audit;
-  EXPECT_NE(audit.find("KW_墙"), std::string::npos) << audit;
+  EXPECT_NE(audit.find("KW_砼外墙"), std::string::npos) << audit;
   EXPECT_NE(audit.find("KW_轴网dim"), std::string::npos) << audit;
 }
 

@@ -2,7 +2,10 @@
 // example script on a copy of its drawing with a fresh project.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -13,11 +16,18 @@ namespace {
 
 using testsupport::countIn;
 
-TEST(ApronScript, TheExampleGeneratesOnceBreaksOneAndLaysANode) {
-  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "tarvel_apron_script";
-  const std::filesystem::path examples = std::filesystem::path(TARVEL_SOURCE_DIR) / "examples";
+// A folder of this process's own, so that runs side by side never share it.
+std::filesystem::path freshFolder(const std::string& tag) {
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("tarvel_" + tag + "_" + std::to_string(::getpid()));
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
+  return dir;
+}
+
+TEST(ApronScript, TheExampleGeneratesOnceBreaksOneAndLaysANode) {
+  const std::filesystem::path dir = freshFolder("apron_script");
+  const std::filesystem::path examples = std::filesystem::path(TARVEL_SOURCE_DIR) / "examples";
   std::filesystem::copy_file(examples / "04-aprons.dxf", dir / "d.dxf");
   const std::string out = testsupport::runHost("--project " + (dir / "p.sqlite").string() + " --drawing " +
                                                (dir / "d.dxf").string() + " " + (examples / "04-aprons.scr").string());
@@ -41,6 +51,25 @@ TEST(ApronScript, TheExampleGeneratesOnceBreaksOneAndLaysANode) {
   EXPECT_EQ(countIn(listings[3], "CKwAcOuterWallNode: 1"), 1u) << listings[3];
   EXPECT_EQ(countIn(listings[3], "AcDbLine: 1"), 1u) << listings[3];
   EXPECT_EQ(countIn(listings[3], "AcDbPolyline"), 0u) << listings[3];
+}
+
+// A small building gets one ring apron: the listing gives the strip's area
+// (outer loop less inner loop), before and after the ring is opened. Outline
+// 4240 x 4240, apron 800 wide: 4 x 4240 x 0.8 + 4 x 0.8 x 0.8 = 16.128 m2.
+TEST(ApronScript, ARingApronListsTheAreaOfItsStrip) {
+  const std::filesystem::path dir = freshFolder("ring_apron");
+  {
+    std::ofstream script(dir / "ring.scr");
+    script << "PROJ_SETCUR\n4\nPROJ_SETATTR\n4\nWidth\n800\n"
+              "MODEL_WALL\n240\n\n\n0,0\n4000,0\n4000,4000\n0,4000\nClose\n"
+              "KW_LX_SS_GENAUTO\nMODEL_LIST\n"
+              "CMD_LX_BREAKSS\n2000,-920\n2000,-120\nMODEL_LIST\n";
+  }
+  const std::string out = testsupport::runHost("--project " + (dir / "p.sqlite").string() + " --drawing " +
+                                               (dir / "d.dxf").string() + " " + (dir / "ring.scr").string());
+  std::filesystem::remove_all(dir);
+  EXPECT_EQ(countIn(out, "CKwAcSS: 1"), 2u) << out;
+  EXPECT_EQ(countIn(out, "CKwAcSS on KW_零星 area 16.128 m2 component 4"), 2u) << out;
 }
 
 }  // namespace

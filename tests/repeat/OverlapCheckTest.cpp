@@ -86,6 +86,39 @@ TEST_F(OverlapCheck, AreaPairs) {
   EXPECT_EQ(check().IsAreaRepeat(op(51), base, AcDbObjectId()), 0);
 }
 
+// Round outlines of two vertices (a disc of two arcs, a half disc) are areas
+// like any other, here and far from the origin.
+TEST_F(OverlapCheck, RoundAreasOfTwoVertices) {
+  for (double o : {0.0, 1e8}) {
+    SCOPED_TRACE(o);
+    const AcDbPolyline disc = poly({{o + 1000, o, 1.0}, {o - 1000, o, 1.0}}, true);
+    const struct {
+      const char* name;
+      AcDbPolyline first, second;
+      int overlap;
+    } cases[] = {
+        {"the same disc", disc, disc, 1},
+        {"a disc in a square", rectangle(o - 2000, o - 2000, o + 2000, o + 2000), disc, 1},
+        {"discs touching", disc, poly({{o + 3000, o, 1.0}, {o + 1000, o, 1.0}}, true), 0},
+        {"discs crossing", disc, poly({{o + 2000, o, 1.0}, {o, o, 1.0}}, true), 1},
+        {"a half disc on a square's edge", rectangle(o - 1000, o - 1000, o + 1000, o),
+         poly({{o + 1000, o, 1.0}, {o - 1000, o, 0}}, true), 0},
+        {"a half disc over a square", rectangle(o - 1000, o - 1000, o + 1000, o + 500),
+         poly({{o + 1000, o, 1.0}, {o - 1000, o, 0}}, true), 1},
+    };
+    for (const auto& c : cases) {
+      SCOPED_TRACE(c.name);
+      AcDbObjectId a = areaCom<CKwAcAreaCom>(903, c.first), b = areaCom<CKwAcAreaCom>(903, c.second);
+      EXPECT_EQ(check().IsAreaRepeat(op(51), a, b), c.overlap);
+      std::vector<VxPubFun::ErrorInfo> report;
+      check().GetTVOCRepeat(report);
+      EXPECT_EQ(report.size(), static_cast<size_t>(c.overlap));
+      KwFun::ent::Erase(a, true);
+      KwFun::ent::Erase(b, true);
+    }
+  }
+}
+
 TEST_F(OverlapCheck, AComponentInTheHoleOfAClosedLineComponent) {
   // A ring of free-outline steps, 300 wide on the inside of its edge, and
   // steps inside its hole: covered, but held by the inner outline.

@@ -2,6 +2,8 @@
 // script of the segments on a fresh project.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <string>
 
@@ -14,7 +16,8 @@ using testsupport::runHost;
 size_t count(const std::string& text, const std::string& part) { return testsupport::countIn(text, part); }
 
 TEST(SegmentCommand, TheExampleDrawsTwoRefusesTheRepeatAndTheMultiStoreyFloor) {
-  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "tarvel_segment_command";
+  const std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                                         ("tarvel_segment_command_" + std::to_string(::getpid()));
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
   const std::string out = runHost("--project " + (dir / "p.sqlite").string() + " --drawing " +
