@@ -21,7 +21,6 @@
 namespace {
 
 const wchar_t* const kSourceFile = L"TransportMTarvelProp";
-const wchar_t* const kWellAppName = L"WELL";
 // The thickness of a balcony or canopy decoration whose component gives none.
 const double kDefaultYtypzsThickness = 3000.0;
 

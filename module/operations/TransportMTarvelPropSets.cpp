@@ -17,8 +17,6 @@
 namespace {
 
 const wchar_t* const kSourceFile = L"TransportMTarvelProp";
-// The extended-data application under which a pit keeps its raft's handle.
-const wchar_t* const kWellAppName = L"WELL";
 
 // The keys a line component's set may hold.
 enum class LineKey { kIsMirror, kPtBase, kPoly, kVector, kVect, kTopGB, kDiBGArr, kPolyMin, kPolyBound, kLength };
