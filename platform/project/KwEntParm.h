@@ -15,12 +15,16 @@
 // - Kinds that carry the same values share a base (the line kinds with node
 //   elevations, ramp and steps at a point, the free-outline kinds); the classes
 //   themselves are siblings.
+// - ListMembers appends the members after the base, in their order, as named
+//   texts (ParmText.h) for views that print a parameter object; a class with
+//   no members of its own appends nothing.
 #include "arx/AcArray.h"
 #include "arx/db/AcDbObjectId.h"
 #include "arx/db/AcDbPolyline.h"
 #include "arx/ge/AcGe.h"
 #include "geometry/GeBorder.h"
 #include "mfc/afx.h"
+#include "project/Parms.h"
 
 class CKwEntParm : public CObject {
   DECLARE_DYNAMIC(CKwEntParm)
@@ -36,6 +40,7 @@ class CKwEntParm : public CObject {
   const AcDbHandle& GetHandle() const { return m_handle; }
 
   virtual int GetKind() const = 0;
+  virtual void ListMembers(CParms& members) const {}
 
  protected:
   CKwEntParm() = default;
@@ -52,7 +57,8 @@ class CKwEntParm : public CObject {
                                               \
  public:                                      \
   name() = default;                           \
-  int GetKind() const override { return kind; }
+  int GetKind() const override { return kind; }  \
+  void ListMembers(CParms& members) const override;
 
 // --- shared layouts -----------------------------------------------------------
 
@@ -67,6 +73,7 @@ class CPointDirParm : public CKwEntParm {
 
  protected:
   CPointDirParm() = default;
+  void ListSharedMembers(CParms& members) const;
 };
 
 // Line kinds with one elevation per node: outer-wall node, eaves, coping,
@@ -83,6 +90,7 @@ class CLineNodeParm : public CKwEntParm {
 
  protected:
   CLineNodeParm() = default;
+  void ListSharedMembers(CParms& members) const;
 };
 
 // Steps and ramps drawn as free outlines.
@@ -99,6 +107,7 @@ class CFreeOutlineParm : public CKwEntParm {
 
  protected:
   CFreeOutlineParm() = default;
+  void ListSharedMembers(CParms& members) const;
 };
 
 // --- the parameter classes, by kind ----------------------------------------------

@@ -43,8 +43,9 @@ class Exports : public testsupport::ProjectInputTest {
     ASSERT_TRUE(jzmj && ctmj && pzcdmj && pzcdmjAt && buildOC && repeat && repeatLines);
   }
   void TearDown() override {
-    if (acrxDynamicLinker->isModuleLoaded(modulePath().c_str()))
+    if (acrxDynamicLinker->isModuleLoaded(modulePath().c_str())) {
       EXPECT_TRUE(acrxDynamicLinker->unloadModule(modulePath().c_str()));
+    }
     testsupport::ProjectInputTest::TearDown();
   }
 

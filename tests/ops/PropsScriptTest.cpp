@@ -1,6 +1,7 @@
 // The property view from a script: a floor with one component of several
 // kinds, saved as a drawing file, opened by the host, and KW_PROPS picking each
-// component prints what its operation class answers.
+// component prints what its operation class answers, its property set and its
+// parameter object.
 //
 // The floor is also the example drawing examples/kw-props.dxf, which the demo
 // runs examples/kw-props.scr on. Both runs below must print the same: one on
@@ -45,7 +46,18 @@ const char* const kExpected[] = {
     "      栏板厚度(mm):100\n"
     "      底标高(mm):2900\n"
     "    Size: 0.8; 2900\n"
-    "    Elevation: 2900",
+    "    Elevation: 2900\n"
+    "    Properties:\n"
+    "      POLY: closed, 4 vertices: 0,0; 1500,0; 1500,1200; 0,1200\n"
+    "      STRINFO: 1|1|1|1\n"
+    "      BBG: 2900\n"
+    "    Parameters: COuterComParm, component",
+    "comtype 801\n"
+    "      free draw: 1\n"
+    "      outline: closed, 4 vertices: 0,0; 1500,0; 1500,1200; 0,1200\n"
+    "      KB info: 1|1|1|1\n"
+    "      elevation: 2900\n"
+    "      quotiety: 0.8",
     "CKwAcPD, operation type 36, component",
     "    Name: PD1\n"
     "    Tip:\n"
@@ -53,7 +65,12 @@ const char* const kExpected[] = {
     "      长度(mm):4000\n"
     "      底标高(mm):-450\n"
     "    Size: -450\n"
-    "    Elevation: -450",
+    "    Elevation: -450\n"
+    "    Properties:\n"
+    "      BASEPT: 4000,-4000,0\n"
+    "      DIRC: 0,-1,0\n"
+    "      BBG: -450\n"
+    "    Parameters: CPDParm, component",
     "CKwAcPSG, operation type 37, component",
     "    Name: PSG1\n"
     "    Tip:\n"
@@ -61,7 +78,20 @@ const char* const kExpected[] = {
     "      深度(mm):300\n"
     "      标高(mm):-300\n"
     "    Size: -300\n"
-    "    Elevation: mode 1: -300, -350, -400",
+    "    Elevation: mode 1: -300, -350, -400\n"
+    "    Properties:\n"
+    "      IsMIRROR: 0\n"
+    "      PTBASE: 0,6000,0\n"
+    "      POLY: open, 3 vertices: 0,6000; 6000,6000; 6000,9000\n"
+    "      VECTOR: 1,0,0\n"
+    "      DiBGARR: -300, -350, -400\n"
+    "    Parameters: CPSGParm, component",
+    "comtype 808\n"
+    "      centre line: open, 3 vertices: 0,6000; 6000,6000; 6000,9000\n"
+    "      mirror: 0\n"
+    "      direction: 1,0,0\n"
+    "      node top elevations: -300, -350, -400\n"
+    "      start point: 0,6000,0",
     "CKwAcTY, operation type 40, component",
     "    Name: TY1\n"
     "    Tip:\n"
@@ -69,22 +99,51 @@ const char* const kExpected[] = {
     "      厚度(mm):100\n"
     "      标高(mm):2900\n"
     "    Size: 2900\n"
-    "    Elevation: mode 0: 2900, 2900",
+    "    Elevation: mode 0: 2900, 2900\n"
+    "    Properties:\n"
+    "      IsMIRROR: 0\n"
+    "      POLY: open, 2 vertices: 8000,0; 12000,0\n"
+    "      VECT: 1,0,0\n"
+    "      DiBGARR: 2900, 2900\n"
+    "    Parameters: CTYParm, component",
     "CKwAcYtypzs, operation type 42, component",
     "    Name: YTYPZS1\n"
     "    Tip: (none)\n"
     "    Size: 120;3100\n"
-    "    Elevation: mode 0: 0,0,3100; 0,0,3100; 0,0,3100",
+    "    Elevation: mode 0: 0,0,3100; 0,0,3100; 0,0,3100\n"
+    "    Properties:\n"
+    "      POLY: closed, 4 vertices: 8000,3000; 10000,3000; 10000,4000; 8000,4000\n"
+    "      TOPGB: 3100\n"
+    "    Parameters: CYtypzsParm, component",
+    "comtype 815\n"
+    "      boundary: closed, 4 vertices: 8000,3000; 10000,3000; 10000,4000; 8000,4000\n"
+    "      top elevation: 3100\n"
+    "      thickness: 120",
     "CKwAcHJD, operation type 34, component",
     "    Name: HJD1\n"
     "    Tip:\n"
     "      宽度(mm):800\n"
     "      顶标高(mm):0\n"
     "    Size: 800\n",
+    "    Properties:\n"
+    "      PTARRAY: 8000,6400,0; 12000,6400,0; 12000,5600,0; 8000,5600,0\n"
+    "      BULGES: 0, 0, 0, 0\n"
+    "    Parameters: CHJDParm, component",
+    "comtype 809\n"
+    "      centre line: open, 2 vertices: 8000,6000; 12000,6000\n"
+    "      side 1: 1 border: 8000,6400 -> 12000,6400\n"
+    "      side 2: 1 border: 8000,5600 -> 12000,5600\n",
     "CKwAcPitOfWell, operation type 74, component",
     "    Name: JK1\n"
     "    Tip: (none)\n"
     "    Size: 1500*1500\n",
+    "    Properties:\n"
+    "      POLY: closed, 4 vertices: 8000,8000; 9500,8000; 9500,9500; 8000,9500\n"
+    "      mtj_hdl: (empty)\n"
+    "    Parameters: CPitOfWellParm, component",
+    "comtype 510\n"
+    "      boundary: closed, 4 vertices: 8000,8000; 9500,8000; 9500,9500; 8000,9500\n"
+    "      raft handle: (empty)",
 };
 
 class PropsScript : public opstest::OpsTest {

@@ -85,3 +85,47 @@ TEST(ParmClasses, BaseValuesAndConstructedMembers) {
   EXPECT_EQ(copy.m_arrDiBG.length(), 1);
   EXPECT_EQ(copy.m_dLength, 1200);
 }
+
+// What a view prints of a parameter object: its members in order, each as text.
+TEST(ParmClasses, MembersAsTexts) {
+  CStepExParm steps;
+  steps.m_plOutline.addVertexAt(0, AcGePoint2d(0, 0), 0.5);
+  steps.m_plOutline.addVertexAt(1, AcGePoint2d(1000, 0), 0.25);  // the last vertex of an open line starts no arc
+  steps.m_nMirror = 1;
+  steps.m_vecDir = AcGeVector3d(1, 0, 0);
+  steps.m_arrDiBG.append(-450);
+  steps.m_dLength = 1234.5;
+  CParms members;
+  steps.ListMembers(members);
+  const std::pair<const wchar_t*, const wchar_t*> expected[] = {
+      {L"outline", L"open, 2 vertices: 0,0 (b 0.5); 1000,0"},
+      {L"boundary", L"no vertices"},
+      {L"minimum outline", L"no vertices"},
+      {L"mirror", L"1"},
+      {L"direction", L"1,0,0"},
+      {L"bottom elevations", L"-450"},
+      {L"length", L"1234.5"},
+  };
+  ASSERT_EQ(members.GetCount(), 7);
+  for (int i = 0; i < 7; ++i) {
+    EXPECT_EQ(members.GetAt(i).GetName(), CString(expected[i].first)) << i;
+    EXPECT_EQ(members.GetAt(i).GetValue(), CString(expected[i].second)) << i;
+  }
+
+  CHJDParm hjd;
+  hjd.m_arrBorder1.Add(CGeBorder(AcGePoint3d(0, 150, 0), AcGePoint3d(1000, 150, 0)));
+  hjd.m_arrBorder1.Add(CGeBorder(AcGePoint2d(1000, 150), AcGePoint2d(1000, 1150), 1.0));
+  members.RemoveAll();
+  hjd.ListMembers(members);
+  CString side1, points;
+  ASSERT_TRUE(members.GetValue(L"side 1", side1));
+  EXPECT_EQ(side1, CString(L"2 borders: 0,150 -> 1000,150; 1000,150 -> 1000,1150 (b 1)"));
+  ASSERT_TRUE(members.GetValue(L"boundary points", points));
+  EXPECT_EQ(points, CString(L"(empty)"));
+
+  // A class without members of its own lists nothing.
+  CSGDParm sgd;
+  members.RemoveAll();
+  sgd.ListMembers(members);
+  EXPECT_EQ(members.GetCount(), 0);
+}

@@ -11,6 +11,10 @@
 #include "entities/TVOC.h"
 #include "kernel/op/GjOp.h"
 #include "kernel/op/RegistOpSingle.h"
+#include "kernel/transport/DataTransport.h"
+#include "project/KwEntParm.h"
+#include "project/ParmText.h"
+#include "project/VxComponentManager.h"
 
 namespace {
 
@@ -76,6 +80,100 @@ void printElevation(CGjOp& op, const AcDbObjectId& id) {
   printText(L"Elevation", answered, text);
 }
 
+// Entry i of a property set as text, by the type it was added as.
+CString propValue(const CPropVariants& props, int i) {
+  CPropVariants::ValueType type = CPropVariants::kString;
+  props.GetType(i, type);
+  switch (type) {
+    case CPropVariants::kString: {
+      CString v;
+      props.GetValue(i, v);
+      return v.IsEmpty() ? CString(L"(empty)") : v;
+    }
+    case CPropVariants::kInt: {
+      int v = 0;
+      props.GetValue(i, v);
+      CString text;
+      text.Format(L"%d", v);
+      return text;
+    }
+    case CPropVariants::kDouble: {
+      double v = 0.0;
+      props.GetValue(i, v);
+      return ParmText::Number(v);
+    }
+    case CPropVariants::kPoint3d: {
+      AcGePoint3d v;
+      props.GetValue(i, v);
+      return ParmText::Point(v);
+    }
+    case CPropVariants::kVector3d: {
+      AcGeVector3d v;
+      props.GetValue(i, v);
+      return ParmText::Vector(v);
+    }
+    case CPropVariants::kMatrix3d: {
+      AcGeMatrix3d v;
+      props.GetValue(i, v);
+      return ParmText::Matrix(v);
+    }
+    case CPropVariants::kPolyline: {
+      AcDbPolyline v;
+      props.GetValue(i, v);
+      return ParmText::Poly(v);
+    }
+    case CPropVariants::kPoint3dArray: {
+      AcArray<AcGePoint3d> v;
+      props.GetValue(i, v);
+      return ParmText::Points(v);
+    }
+    case CPropVariants::kDoubleArray: {
+      AcArray<double> v;
+      props.GetValue(i, v);
+      return ParmText::Numbers(v);
+    }
+  }
+  return CString();
+}
+
+// The property set the transport of the entity's component type gives.
+void printProperties(const AcDbObjectId& id) {
+  CPropVariants props;
+  CString error;
+  int answered = CDataTransportManager::Instance()->GetComProp(id, props, &error);
+  if (!answered || props.IsEmpty()) {
+    acutPrintf(L"\n    Properties: %s", error.IsEmpty() ? L"(none)" : (L"(none: " + error + L")").GetString());
+    return;
+  }
+  acutPrintf(L"\n    Properties:");
+  for (int i = 0; i < props.GetCount(); ++i) {
+    CString name;
+    props.GetName(i, name);
+    acutPrintf(L"\n      %s: %s", name.GetString(), propValue(props, i).GetString());
+  }
+}
+
+// The parameter object the transport makes for the current floor.
+void printParameters(const AcDbObjectId& id) {
+  CKwEntParm* parm =
+      CDataTransportManager::Instance()->GetComParm(CVxComponentManager::Instance()->GetCurFloorID(), id);
+  if (!parm) {
+    acutPrintf(L"\n    Parameters: (none)");
+    return;
+  }
+  CString className(parm->GetRuntimeClass()->m_lpszClassName);
+  acutPrintf(L"\n    Parameters: %s, component %ld, comtype %d", className.GetString(), parm->GetComId(),
+             static_cast<int>(parm->GetComtype()));
+  CParms members;
+  parm->ListMembers(members);
+  delete parm;
+  for (int i = 0; i < members.GetCount(); ++i) {
+    const CString& value = members.GetAt(i).GetValue();
+    acutPrintf(L"\n      %s: %s", members.GetAt(i).GetName().GetString(),
+               value.IsEmpty() ? L"(empty)" : value.GetString());
+  }
+}
+
 void showEntity(const AcDbObjectId& id) {
   CString className;
   AcDbEntity* ent = nullptr;
@@ -104,6 +202,8 @@ void showEntity(const AcDbObjectId& id) {
   CString size;
   printText(L"Size", op->GetSizeInfoImp(id, size), size);
   printElevation(*op, id);
+  printProperties(id);
+  printParameters(id);
 }
 
 void cmdProps() {
