@@ -666,11 +666,40 @@ void CCmdsTarvel::Cmd_RaisePSGWithMtjcTop() {
   CCompLogicTarvel::Instance()->Comp_PSGSMJDTG(drainIds, raftId, bgMode, raftPts);
 }
 
-void CCmdsTarvel::Cmd_DrawPSGBySelLine() { ReportNotAvailable(L"Cmd_DrawPSGBySelLine"); }
-void CCmdsTarvel::Cmd_DrawSSBySelLine() { ReportNotAvailable(L"Cmd_DrawSSBySelLine"); }
-void CCmdsTarvel::Cmd_DrawTYBySelLine() { ReportNotAvailable(L"Cmd_DrawTYBySelLine"); }
-void CCmdsTarvel::Cmd_DrawOuterWallNodeBySelLine() { ReportNotAvailable(L"Cmd_DrawOuterWallNodeBySelLine"); }
-void CCmdsTarvel::Cmd_DrawBySelLineStub() { ReportNotAvailable(L"Cmd_DrawBySelLineStub"); }
+namespace {
+// Paths drawn one after the other, each split at its arcs and built from,
+// while the path and the builder answer 5100. The path and its pieces are
+// temporaries of the pass.
+void BuildAlongDrawnPaths(CCmdsTarvel& cmds, int (CCADInterCmnTarvel::*draw)(AcDbObjectId&),
+                          int (CCompLogicTarvel::*build)(const AcDbObjectIdArray&)) {
+  for (;;) {
+    AcDbObjectId pathId;
+    const int drawn = (CCADInterCmnTarvel::Instance()->*draw)(pathId);
+    CEraseEnt erasePath(pathId);
+    if (drawn != RTNORM) return;
+    AcDbObjectIdArray pieces;
+    CEraseEntList erasePieces(pieces);
+    cmds.SplitPolyAtArcs(pathId, pieces);
+    if ((CCompLogicTarvel::Instance()->*build)(pieces) != RTNORM) return;
+  }
+}
+}  // namespace
+
+void CCmdsTarvel::Cmd_DrawPSGBySelLine() {
+  BuildAlongDrawnPaths(*this, &CCADInterCmnTarvel::DrawPathForList1, &CCompLogicTarvel::Comp_DrawPSGList);
+}
+void CCmdsTarvel::Cmd_DrawSSBySelLine() {
+  BuildAlongDrawnPaths(*this, &CCADInterCmnTarvel::DrawPathForList2, &CCompLogicTarvel::Comp_DrawSSList);
+}
+void CCmdsTarvel::Cmd_DrawTYBySelLine() {
+  BuildAlongDrawnPaths(*this, &CCADInterCmnTarvel::DrawPathForList3, &CCompLogicTarvel::Comp_DrawTYList);
+}
+void CCmdsTarvel::Cmd_DrawOuterWallNodeBySelLine() {
+  BuildAlongDrawnPaths(*this, &CCADInterCmnTarvel::DrawPathForList4, &CCompLogicTarvel::Comp_DrawOuterWallNodeList);
+}
+void CCmdsTarvel::Cmd_DrawBySelLineStub() {
+  BuildAlongDrawnPaths(*this, &CCADInterCmnTarvel::DrawPathForList5, &CCompLogicTarvel::Comp_PassIdList);
+}
 // Columns are asked for, but no coping is made on them.
 void CCmdsTarvel::Cmd_DrawBySelLineStub2() {
   AcDbObjectIdArray columns, temporaries;

@@ -5,6 +5,7 @@
 #include "PlacementTestSupport.h"
 #include "operations/TarvelSGD.h"
 #include "project/AccessProject.h"
+#include "shell/CmdsTarvel.h"
 #include "ui/DlgDrawHJD.h"
 #include "ui/DlgLeftWidth.h"
 
@@ -135,6 +136,34 @@ TEST_F(PlacementCommands, ALightWellFillsTheRoomClickedIntoAndTheBoundaryGoes) {
   runWith(L"CMD_LX_DRAWWELL", L"\n9000,9000\n");
   EXPECT_EQ(barstest::boxTexts(), std::vector<std::wstring>{L"不能在这里生成天井!"});
   EXPECT_EQ(entityCount(), 4 + 1);
+}
+
+TEST_F(PlacementCommands, BodiesAlongDrawnPathsBuildFromTheirPiecesUntilAPathIsNotDrawn) {
+  struct Case {
+    short type;
+    void (CCmdsTarvel::*body)();
+    AcRxClass* cls;
+    int made;  // a straight run and an arc, then a straight path
+  };
+  const Case cases[] = {
+      {808, &CCmdsTarvel::Cmd_DrawPSGBySelLine, CKwAcPSG::desc(), 3},
+      {804, &CCmdsTarvel::Cmd_DrawSSBySelLine, CKwAcSS::desc(), 3},
+      {805, &CCmdsTarvel::Cmd_DrawTYBySelLine, CKwAcTY::desc(), 3},
+      {811, &CCmdsTarvel::Cmd_DrawOuterWallNodeBySelLine, CKwAcOuterWallNode::desc(), 3},
+      {902, &CCmdsTarvel::Cmd_DrawBySelLineStub, CKwAcLineCom::desc(), 0},  // builds nothing
+  };
+  double y = 0;
+  for (const Case& c : cases) {
+    makeCurrent(c.type);
+    const int before = entityCount();
+    const std::wstring y0 = std::to_wstring(y), y1 = std::to_wstring(y + 2000), y2 = std::to_wstring(y + 4000);
+    queue(L"0," + y0 + L"\n4000," + y0 + L"\nA\n6000," + y1 + L"\n\n0," + y2 + L"\n3000," + y2 + L"\n\n*Cancel*\n");
+    (CCmdsTarvel::Instance()->*c.body)();
+    EXPECT_EQ(entitiesOf(c.cls).length(), c.made) << c.type;
+    EXPECT_EQ(entityCount(), before + c.made) << c.type << ": paths and pieces are gone";
+    EXPECT_EQ(leftInQueue(), 0u);
+    y += 10000;
+  }
 }
 
 }  // namespace
