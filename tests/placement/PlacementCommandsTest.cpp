@@ -3,6 +3,7 @@
 // hide, the turn of ramps and steps, free segments and the light well from a
 // clicked room.
 #include "PlacementTestSupport.h"
+#include "kernel/check/ElevationRange.h"
 #include "operations/TarvelSGD.h"
 #include "project/AccessProject.h"
 #include "shell/CmdsTarvel.h"
@@ -27,6 +28,45 @@ TEST_F(PlacementCommands, AFreeLineComponentOverAnotherIsTakenAwayWithTheBoxButU
   runWith(L"CMD_OC_DRAWLINECOM", L"0,0\n6000,0\n\n0,0\n6000,0\n\n*Cancel*\n");
   EXPECT_EQ(entitiesOf(CKwAcLineCom::desc()).length(), 2);
   EXPECT_TRUE(tarvel::ui::messageBoxLog().empty());
+}
+
+TEST_F(PlacementCommands, OnlyAPostCastStripRepeatsAnotherWhateverTheirElevations) {
+  struct Case {
+    short type;
+    const wchar_t* command;
+    AcRxClass* cls;
+    int left;  // after a second one over the first, raised by 500
+  };
+  const Case cases[] = {{809, L"CMD_LX_DRAWHJD", CKwAcHJD::desc(), 1}, {808, L"KW_LX_DRAWPSG_FREE", CKwAcPSG::desc(), 2}};
+  double y = 0;
+  for (const Case& c : cases) {
+    makeCurrent(c.type);
+    const std::wstring line = L"0," + std::to_wstring(y) + L"\n6000," + std::to_wstring(y) + L"\n\n";
+    runWith(c.command, line + L"*Cancel*\n");
+    AcDbObjectIdArray first = entitiesOf(c.cls);
+    ASSERT_EQ(first.length(), 1);
+    double bottom = 0, top = 0, raisedBottom = 0, raisedTop = 0;
+    ASSERT_TRUE(tarvel_kernel::elevationRange(first[0], bottom, top));
+    {
+      CKwAcMultiLineEnt* ent = nullptr;
+      ASSERT_EQ(acdbOpenObject(ent, first[0], AcDb::kForWrite), Acad::eOk);
+      AcGeDoubleArray bottoms, tops;
+      ent->GetNodeDiBGArr(bottoms);
+      ent->GetNodeDingBGArr(tops);
+      for (int i = 0; i < bottoms.length(); ++i) bottoms[i] += 500;
+      for (int i = 0; i < tops.length(); ++i) tops[i] += 500;
+      ent->SetNodeDiBGArr(bottoms);
+      ent->SetNodeDingBGArr(tops);
+      ent->close();
+    }
+    ASSERT_TRUE(tarvel_kernel::elevationRange(first[0], raisedBottom, raisedTop));
+    ASSERT_GT(raisedTop - top, 100.0) << "the first one stands higher now";
+    tarvel::ui::clearMessageBoxLog();
+    runWith(c.command, line + L"*Cancel*\n");
+    EXPECT_EQ(entitiesOf(c.cls).length(), c.left) << c.type;
+    EXPECT_EQ(barstest::boxTexts().size(), c.left == 1 ? 1u : 0u) << c.type;
+    y += 5000;
+  }
 }
 
 TEST_F(PlacementCommands, ALineComponentWithAnArcIsPlacedAsItsPieces) {
