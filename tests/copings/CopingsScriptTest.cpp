@@ -14,14 +14,8 @@ namespace {
 using testsupport::countIn;
 
 TEST(CopingsScript, TheExampleLaysCopingsBoardsAndARailing) {
-  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "tarvel_copings_script";
-  const std::filesystem::path examples = std::filesystem::path(TARVEL_SOURCE_DIR) / "examples";
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir);
-  std::filesystem::copy_file(examples / "05-copings.dxf", dir / "d.dxf");
-  const std::string out = testsupport::runHost("--project " + (dir / "p.sqlite").string() + " --drawing " +
-                                               (dir / "d.dxf").string() + " " + (examples / "05-copings.scr").string());
-  std::filesystem::remove_all(dir);
+  const testsupport::TestFolder folder;
+  const std::string out = testsupport::runExample("05-copings", folder.path);
 
   std::vector<std::string> listings;
   for (size_t at = out.find("Command: MODEL_LIST"); at != std::string::npos;) {

@@ -1,26 +1,41 @@
 #pragma once
 // Runs the host `tarvel` as a user would, with its command-line arguments, and
-// hands back what it printed (standard output and error together); the run is
-// expected to end with exit code 0. For suites built with the host's path.
+// hands back what it printed (standard output and error together). For suites
+// built with the host's path; a folder of the test's own for its files.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
+#include <system_error>
 
 namespace testsupport {
 
-#ifdef TARVEL_HOST_PATH
-inline std::string runHost(const std::string& args) {
-  const std::string cmd = std::string(TARVEL_HOST_PATH) + " " + args + " 2>&1";
-  FILE* p = popen(cmd.c_str(), "r");
-  if (!p) return {};
-  std::string output;
-  char buf[4096];
-  while (size_t n = fread(buf, 1, sizeof(buf), p)) output.append(buf, n);
-  EXPECT_EQ(pclose(p), 0) << output;
-  return output;
-}
-#endif
+// A folder of the test's own in the system's temporary folder, so that runs
+// side by side never share a file; removed with what it holds.
+struct TestFolder {
+  std::filesystem::path path;
+  TestFolder() {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::string name = "tarvel_" + std::string(info->test_suite_name()) + "_" + info->name() + "_" +
+                       std::to_string(::getpid());
+    // Parameterised tests carry a '/' in their names.
+    for (char& c : name)
+      if (c == '/') c = '_';
+    path = std::filesystem::temp_directory_path() / name;
+    std::error_code ignored;
+    std::filesystem::remove_all(path, ignored);
+    std::filesystem::create_directories(path);
+  }
+  ~TestFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path, ignored);
+  }
+  TestFolder(const TestFolder&) = delete;
+  TestFolder& operator=(const TestFolder&) = delete;
+};
 
 // How often `part` occurs in `text`.
 inline size_t countIn(const std::string& text, const std::string& part) {
@@ -28,5 +43,50 @@ inline size_t countIn(const std::string& text, const std::string& part) {
   for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
   return n;
 }
+
+#ifdef TARVEL_HOST_PATH
+// What a run of the host left: its exit code (-1 when it did not exit by
+// itself) and its output.
+struct HostResult {
+  int exitCode = -1;
+  std::string output;
+};
+
+// Runs the host with `args` (quoted by the caller where needed) and no input
+// on stdin; in `workingFolder` when one is given.
+inline HostResult hostRun(const std::string& args, const std::filesystem::path& workingFolder = {}) {
+  std::string cmd = "'" + std::string(TARVEL_HOST_PATH) + "' " + args + " </dev/null 2>&1";
+  if (!workingFolder.empty()) cmd = "cd '" + workingFolder.string() + "' && " + cmd;
+  HostResult r;
+  FILE* p = popen(cmd.c_str(), "r");
+  if (!p) {
+    ADD_FAILURE() << "the host could not be started: " << cmd;
+    return r;
+  }
+  char buf[4096];
+  while (size_t n = fread(buf, 1, sizeof(buf), p)) r.output.append(buf, n);
+  const int status = pclose(p);
+  r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return r;
+}
+
+// The same, expecting the run to end with exit code 0; what it printed.
+inline std::string runHost(const std::string& args) {
+  HostResult r = hostRun(args);
+  EXPECT_EQ(r.exitCode, 0) << r.output;
+  return r.output;
+}
+
+#ifdef TARVEL_SOURCE_DIR
+// Runs examples/`name`.scr as the demo does: in `folder`, on a copy of
+// examples/`name`.dxf with a new project.
+inline std::string runExample(const std::string& name, const std::filesystem::path& folder) {
+  const std::filesystem::path examples = std::filesystem::path(TARVEL_SOURCE_DIR) / "examples";
+  std::filesystem::copy_file(examples / (name + ".dxf"), folder / "d.dxf");
+  return runHost("--project " + (folder / "p.sqlite").string() + " --drawing " + (folder / "d.dxf").string() + " " +
+                 (examples / (name + ".scr")).string());
+}
+#endif
+#endif
 
 }  // namespace testsupport
