@@ -64,16 +64,7 @@ class DerivedTest : public inputtest::InputTest {
     return append(s);
   }
 
-  AcDbPolyline centOf(const AcDbObjectId& id) {
-    AcDbPolyline cent;
-    CKwAcLineEnt* ent = nullptr;
-    EXPECT_EQ(acdbOpenObject(ent, id, AcDb::kForRead), Acad::eOk);
-    if (ent) {
-      ent->GetPolyCent(cent);
-      ent->close();
-    }
-    return cent;
-  }
+  static AcDbPolyline centOf(const AcDbObjectId& id) { return enttest::centreOf(id); }
   std::vector<double> nodes(const AcDbObjectId& id, bool bottom) {
     CKwAcMultiLineEnt* ent = nullptr;
     EXPECT_EQ(acdbOpenObject(ent, id, AcDb::kForRead), Acad::eOk);
