@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "SideBySide.h"
+#include "WorkingDrawing.h"
 
 #include "arx/db/AcDbDatabase.h"
 #include "arx/db/AcDbSymbolTable.h"
@@ -38,13 +39,9 @@ AcDbPolyline rect(double x0, double y0, double x1, double y1) {
 }
 
 // A working drawing on an in-memory project for the life of one benchmark.
-class Floor {
+class Floor : public benchdrawing::WorkingDrawing {
  public:
   explicit Floor(int buildingAreas) {
-    std::wstring error;
-    CProjectDatabase::OpenInMemory(error);
-    db_ = new AcDbDatabase(true);
-    acdbHostApplicationServices()->setWorkingDatabase(db_);
     const int floorId = CVxComponentManager::Instance()->GetCurFloorID();
     int areaCom = -1;
     CAccessProject_ComponentsTable().GetComIdFloorComType(floorId, 812, areaCom);
@@ -64,10 +61,6 @@ class Floor {
   }
   // One building area with the given outline and wells.
   Floor(const AcDbPolyline& area, const std::vector<AcDbPolyline>& wells) {
-    std::wstring error;
-    CProjectDatabase::OpenInMemory(error);
-    db_ = new AcDbDatabase(true);
-    acdbHostApplicationServices()->setWorkingDatabase(db_);
     const int floorId = CVxComponentManager::Instance()->GetCurFloorID();
     CAccessProject_ComponentsTable().GetComIdFloorComType(floorId, 812, areaCom_);
     CAccessProject_ComponentsTable().GetComIdFloorComType(floorId, 810, wellCom_);
@@ -77,12 +70,6 @@ class Floor {
     append(ent);
     for (const AcDbPolyline& w : wells) addWell(w);
   }
-  ~Floor() {
-    acdbHostApplicationServices()->setWorkingDatabase(nullptr);
-    delete db_;
-    CProjectDatabase::Close();
-  }
-
  private:
   void addWell(const AcDbPolyline& outline) {
     auto* well = new CKwAcWell();
@@ -90,15 +77,6 @@ class Floor {
     well->SetBound(outline);
     append(well);
   }
-  void append(AcDbEntity* ent) {
-    AcDbBlockTableRecord* ms = nullptr;
-    acdbOpenObject(ms, db_->modelSpaceId(), AcDb::kForWrite);
-    AcDbObjectId id;
-    ms->appendAcDbEntity(id, ent);
-    ent->close();
-    ms->close();
-  }
-  AcDbDatabase* db_ = nullptr;
   int areaCom_ = -1, wellCom_ = -1;
 };
 
