@@ -19,12 +19,7 @@ TEST(ApronScript, TheExampleGeneratesOnceBreaksOneAndLaysANode) {
   const std::string out = testsupport::runExample("04-aprons", folder.path);
 
   // Four listings: after each generation, after the break, after the nodes.
-  std::vector<std::string> listings;
-  for (size_t at = out.find("Command: MODEL_LIST"); at != std::string::npos;) {
-    size_t next = out.find("Command: MODEL_LIST", at + 1);
-    listings.push_back(out.substr(at, next == std::string::npos ? std::string::npos : next - at));
-    at = next;
-  }
+  const std::vector<std::string> listings = testsupport::listings(out);
   ASSERT_EQ(listings.size(), 4u) << out;
   for (int i = 0; i < 2; ++i) {
     EXPECT_EQ(countIn(listings[i], "CKwAcSS: 6"), 1u) << listings[i];

@@ -7,9 +7,13 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <system_error>
+#include <vector>
 
 namespace testsupport {
 
@@ -44,6 +48,18 @@ inline size_t countIn(const std::string& text, const std::string& part) {
   return n;
 }
 
+// The pieces of a host's output that start at each "Command: MODEL_LIST",
+// each up to the next one (the last up to the end), in order.
+inline std::vector<std::string> listings(const std::string& out) {
+  std::vector<std::string> pieces;
+  for (size_t at = out.find("Command: MODEL_LIST"); at != std::string::npos;) {
+    size_t next = out.find("Command: MODEL_LIST", at + 1);
+    pieces.push_back(out.substr(at, next == std::string::npos ? std::string::npos : next - at));
+    at = next;
+  }
+  return pieces;
+}
+
 #ifdef TARVEL_HOST_PATH
 // What a run of the host left: its exit code (-1 when it did not exit by
 // itself) and its output.
@@ -75,6 +91,33 @@ inline std::string runHost(const std::string& args) {
   HostResult r = hostRun(args);
   EXPECT_EQ(r.exitCode, 0) << r.output;
   return r.output;
+}
+
+// What a run of the host left with its standard output and error apart.
+struct HostStreams {
+  int exitCode = -1;
+  std::string out, err;
+};
+
+// Runs the host with `args` (quoted by the caller where needed), its standard
+// input from the file `input`, its output and error through files in `folder`.
+inline HostStreams hostRunApart(const std::string& args, const std::filesystem::path& folder,
+                                const std::string& input = "/dev/null") {
+  const std::string out = (folder / "stdout.txt").string(), err = (folder / "stderr.txt").string();
+  const std::string cmd =
+      "'" + std::string(TARVEL_HOST_PATH) + "' " + args + " <'" + input + "' >'" + out + "' 2>'" + err + "'";
+  const int status = std::system(cmd.c_str());
+  const auto read = [](const std::string& path) {
+    std::ifstream f(path, std::ios::binary);
+    std::stringstream ss;
+    ss << f.rdbuf();
+    return ss.str();
+  };
+  HostStreams r;
+  r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  r.out = read(out);
+  r.err = read(err);
+  return r;
 }
 
 #ifdef TARVEL_SOURCE_DIR
