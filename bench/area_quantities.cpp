@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "Shapes.h"
 #include "SideBySide.h"
 #include "WorkingDrawing.h"
 
@@ -28,15 +29,7 @@
 
 namespace {
 
-AcDbPolyline rect(double x0, double y0, double x1, double y1) {
-  AcDbPolyline p;
-  p.addVertexAt(0, AcGePoint2d(x0, y0));
-  p.addVertexAt(1, AcGePoint2d(x1, y0));
-  p.addVertexAt(2, AcGePoint2d(x1, y1));
-  p.addVertexAt(3, AcGePoint2d(x0, y1));
-  p.setClosed(true);
-  return p;
-}
+using benchshapes::rect;
 
 // A working drawing on an in-memory project for the life of one benchmark.
 class Floor : public benchdrawing::WorkingDrawing {
