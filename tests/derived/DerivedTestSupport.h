@@ -15,6 +15,7 @@
 #include "mfc/dialogs/MessageBox.h"
 #include "operations/TarvelOpBase.h"
 #include "shell/CmdsTarvel.h"
+#include "support/OperationsTest.h"
 
 namespace derivedtest {
 
@@ -22,19 +23,8 @@ using enttest::poly;
 using enttest::samePoly;
 using testsupport::V;
 
-class DerivedTest : public inputtest::InputTest {
+class DerivedTest : public testsupport::OperationsTest {
  protected:
-  void SetUp() override {
-    inputtest::InputTest::SetUp();
-    if (HasFatalFailure()) return;
-    tarvel::ui::clearMessageBoxLog();
-    CreateTarvelOperations();
-  }
-  void TearDown() override {
-    ReleaseTarvelOperations();
-    inputtest::InputTest::TearDown();
-  }
-
   static CCompLogicTarvel& logic() { return *CCompLogicTarvel::Instance(); }
   static CCmdsTarvel& cmds() { return *CCmdsTarvel::Instance(); }
   static bool current(short comType) { return CVxComponentManager::Instance()->SetCurComID(comOfType(comType)); }
