@@ -15,7 +15,9 @@
 #include <string>
 #include <vector>
 
+#include "Shapes.h"
 #include "SideBySide.h"
+#include "WorkingDrawing.h"
 
 #include "arx/db/AcDbDatabase.h"
 #include "arx/db/AcDbSymbolTable.h"
@@ -27,24 +29,12 @@
 
 namespace {
 
-AcDbPolyline rect(double x0, double y0, double x1, double y1) {
-  AcDbPolyline p;
-  p.addVertexAt(0, AcGePoint2d(x0, y0));
-  p.addVertexAt(1, AcGePoint2d(x1, y0));
-  p.addVertexAt(2, AcGePoint2d(x1, y1));
-  p.addVertexAt(3, AcGePoint2d(x0, y1));
-  p.setClosed(true);
-  return p;
-}
+using benchshapes::rect;
 
 // A working drawing on an in-memory project for the life of one benchmark.
-class Floor {
+class Floor : public benchdrawing::WorkingDrawing {
  public:
   explicit Floor(int buildingAreas) {
-    std::wstring error;
-    CProjectDatabase::OpenInMemory(error);
-    db_ = new AcDbDatabase(true);
-    acdbHostApplicationServices()->setWorkingDatabase(db_);
     const int floorId = CVxComponentManager::Instance()->GetCurFloorID();
     int areaCom = -1;
     CAccessProject_ComponentsTable().GetComIdFloorComType(floorId, 812, areaCom);
@@ -64,10 +54,6 @@ class Floor {
   }
   // One building area with the given outline and wells.
   Floor(const AcDbPolyline& area, const std::vector<AcDbPolyline>& wells) {
-    std::wstring error;
-    CProjectDatabase::OpenInMemory(error);
-    db_ = new AcDbDatabase(true);
-    acdbHostApplicationServices()->setWorkingDatabase(db_);
     const int floorId = CVxComponentManager::Instance()->GetCurFloorID();
     CAccessProject_ComponentsTable().GetComIdFloorComType(floorId, 812, areaCom_);
     CAccessProject_ComponentsTable().GetComIdFloorComType(floorId, 810, wellCom_);
@@ -77,12 +63,6 @@ class Floor {
     append(ent);
     for (const AcDbPolyline& w : wells) addWell(w);
   }
-  ~Floor() {
-    acdbHostApplicationServices()->setWorkingDatabase(nullptr);
-    delete db_;
-    CProjectDatabase::Close();
-  }
-
  private:
   void addWell(const AcDbPolyline& outline) {
     auto* well = new CKwAcWell();
@@ -90,15 +70,6 @@ class Floor {
     well->SetBound(outline);
     append(well);
   }
-  void append(AcDbEntity* ent) {
-    AcDbBlockTableRecord* ms = nullptr;
-    acdbOpenObject(ms, db_->modelSpaceId(), AcDb::kForWrite);
-    AcDbObjectId id;
-    ms->appendAcDbEntity(id, ent);
-    ent->close();
-    ms->close();
-  }
-  AcDbDatabase* db_ = nullptr;
   int areaCom_ = -1, wellCom_ = -1;
 };
 

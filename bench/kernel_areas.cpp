@@ -5,20 +5,14 @@
 //   build/bench/bench_kernel_areas --benchmark_filter=Large
 #include <benchmark/benchmark.h>
 
+#include "Shapes.h"
+
 #include "geometry/AreaOpr.h"
 #include "kernel/area/AreaOprFast.h"
 
 namespace {
 
-AcDbPolyline square(double x, double y, double size) {
-  AcDbPolyline p;
-  p.addVertexAt(0, AcGePoint2d(x, y));
-  p.addVertexAt(1, AcGePoint2d(x + size, y));
-  p.addVertexAt(2, AcGePoint2d(x + size, y + size));
-  p.addVertexAt(3, AcGePoint2d(x, y + size));
-  p.setClosed(true);
-  return p;
-}
+AcDbPolyline square(double x, double y, double size) { return benchshapes::rect(x, y, x + size, y + size); }
 
 // Rows of squares of side 15 on a pitch of 10 (each overlaps its neighbours),
 // in blocks of 8 x 8 that stand apart: count squares in count / 64 regions.

@@ -13,6 +13,8 @@
 #include <memory>
 #include <string>
 
+#include "Shapes.h"
+
 #include "arx/db/AcDb.h"
 #include "arx/db/AcDbDatabase.h"
 #include "arx/db/AcDbLine.h"
@@ -32,15 +34,7 @@ constexpr double kCell = 1000.0;
 constexpr int kRafts = 100;
 constexpr int kApronType = 38;
 
-AcDbPolyline rect(double x0, double y0, double x1, double y1) {
-  AcDbPolyline p;
-  p.addVertexAt(0, AcGePoint2d(x0, y0));
-  p.addVertexAt(1, AcGePoint2d(x1, y0));
-  p.addVertexAt(2, AcGePoint2d(x1, y1));
-  p.addVertexAt(3, AcGePoint2d(x0, y1));
-  p.setClosed(true);
-  return p;
-}
+using benchshapes::rect;
 
 AcDbPolyline segment(double x0, double y0, double x1, double y1) {
   AcDbPolyline p;

@@ -19,6 +19,8 @@
 #include <string>
 #include <vector>
 
+#include "WorkingDrawing.h"
+
 #include "arx/db/AcDbDatabase.h"
 #include "arx/db/AcDbSymbolTable.h"
 #include "base/arxbase/KwFunGeo.h"
@@ -49,13 +51,9 @@ AcDbPolyline polyOf(std::initializer_list<std::pair<double, double>> pts, bool c
 
 // A drawing of `count` components on an in-memory project, with the
 // module's operations registered, for the life of one benchmark.
-class Building {
+class Building : public benchdrawing::WorkingDrawing {
  public:
   explicit Building(int count) {
-    std::wstring error;
-    CProjectDatabase::OpenInMemory(error);
-    db_ = new AcDbDatabase(true);
-    acdbHostApplicationServices()->setWorkingDatabase(db_);
     CreateTarvelOperations();
     const int floorId = CVxComponentManager::Instance()->GetCurFloorID();
     int areaCom = -1, railCom = -1, copingCom = -1;
@@ -97,27 +95,13 @@ class Building {
       }
     }
   }
-  ~Building() {
-    ReleaseTarvelOperations();
-    acdbHostApplicationServices()->setWorkingDatabase(nullptr);
-    delete db_;
-    CProjectDatabase::Close();
-  }
+  ~Building() { ReleaseTarvelOperations(); }
 
   const std::vector<AcDbPolyline>& areas() const { return areas_; }
   const std::vector<CArray<CGeBorder>>& rails() const { return rails_; }
   const std::vector<CArray<CGeBorder>>& copings() const { return copings_; }
 
  private:
-  void append(AcDbEntity* ent) {
-    AcDbBlockTableRecord* ms = nullptr;
-    acdbOpenObject(ms, db_->modelSpaceId(), AcDb::kForWrite);
-    AcDbObjectId id;
-    ms->appendAcDbEntity(id, ent);
-    ent->close();
-    ms->close();
-  }
-  AcDbDatabase* db_ = nullptr;
   std::vector<AcDbPolyline> areas_;
   std::vector<CArray<CGeBorder>> rails_, copings_;
 };

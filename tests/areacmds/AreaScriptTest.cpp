@@ -13,15 +13,8 @@ namespace {
 using testsupport::countIn;
 
 TEST(AreaScript, TheExampleBuildsAreasShowsTheFiguresAndGeneratesTwoSegmentsOnce) {
-  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "tarvel_area_script";
-  const std::filesystem::path examples = std::filesystem::path(TARVEL_SOURCE_DIR) / "examples";
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir);
-  std::filesystem::copy_file(examples / "06-area-segments.dxf", dir / "d.dxf");
-  const std::string out = testsupport::runHost("--project " + (dir / "p.sqlite").string() + " --drawing " +
-                                               (dir / "d.dxf").string() + " " +
-                                               (examples / "06-area-segments.scr").string());
-  std::filesystem::remove_all(dir);
+  const testsupport::TestFolder folder;
+  const std::string out = testsupport::runExample("06-area-segments", folder.path);
 
   EXPECT_EQ(countIn(out, "Enter a number."), 1u) << out;
   EXPECT_EQ(countIn(out, "does not answer"), 0u) << out;

@@ -22,9 +22,7 @@ namespace areastest {
 using enttest::poly;
 using enttest::V;
 
-inline AcDbPolyline rect(double x0, double y0, double x1, double y1) {
-  return poly({{x0, y0, 0}, {x1, y0, 0}, {x1, y1, 0}, {x0, y1, 0}}, true);
-}
+using testsupport::rect;
 
 class AreasTest : public enttest::EntityTest {
  protected:

@@ -17,12 +17,13 @@
 #include "mfc/dialogs/afxwin.h"
 #include "operations/TarvelSGD.h"
 #include "support/DrawingTest.h"
+#include "support/ModuleLoad.h"
 #include "ui/ManageDlgHJD.h"
 #include "ui/ManageDlgTarvel.h"
 
 namespace barstest {
 
-inline std::wstring modulePath() { return tarvel::fromUtf8(TARVEL_MODULE_PATH); }
+using testsupport::modulePath;
 inline std::string utf8(const std::wstring& s) { return tarvel::toUtf8(s); }
 
 inline void script(const std::wstring& text) {
@@ -56,14 +57,8 @@ inline std::vector<std::pair<std::wstring, std::wstring>> rowsOf(CWnd* dlg, int 
 
 class BarsTest : public testsupport::ProjectInputTest {
  protected:
-  static void SetUpTestSuite() {
-    ASSERT_TRUE(acrxDynamicLinkerGet()->loadModule(modulePath().c_str(), false))
-        << utf8(acrxDynamicLinkerGet()->lastError());
-  }
-  static void TearDownTestSuite() {
-    if (acrxDynamicLinkerGet()->isModuleLoaded(modulePath().c_str()))
-      acrxDynamicLinkerGet()->unloadModule(modulePath().c_str());
-  }
+  static void SetUpTestSuite() { testsupport::loadModule(); }
+  static void TearDownTestSuite() { testsupport::unloadModuleIfLoaded(); }
   void SetUp() override {
     testsupport::ProjectInputTest::SetUp();
     if (HasFatalFailure()) return;

@@ -3,34 +3,17 @@
 // the stored orders, Cancel writes nothing, and unloading destroys the dialog.
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <filesystem>
 #include <string>
+
+#include "support/HostRun.h"
 
 #if defined(TARVEL_HOST_PATH) && defined(TARVEL_SOURCE_DIR)
 namespace {
 
-std::string runHost(const std::string& args) {
-  const std::string cmd = std::string(TARVEL_HOST_PATH) + " " + args + " 2>&1";
-  FILE* p = popen(cmd.c_str(), "r");
-  if (!p) return {};
-  std::string output;
-  char buf[4096];
-  while (size_t n = fread(buf, 1, sizeof(buf), p)) output.append(buf, n);
-  EXPECT_EQ(pclose(p), 0) << output;
-  return output;
-}
-
 TEST(OrderScript, TheExampleReordersTheSegmentsOfOneCategory) {
-  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "tarvel_segment_order";
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir);
-  const std::filesystem::path examples = std::filesystem::path(TARVEL_SOURCE_DIR) / "examples";
   // As the demo runs it: on a copy of its drawing, with a new project.
-  std::filesystem::copy_file(examples / "05-segment-order.dxf", dir / "d.dxf");
-  const std::string out = runHost("--project " + (dir / "p.sqlite").string() + " --drawing " +
-                                  (dir / "d.dxf").string() + " " + (examples / "05-segment-order.scr").string());
-  std::filesystem::remove_all(dir);
+  const testsupport::TestFolder folder;
+  const std::string out = testsupport::runExample("05-segment-order", folder.path);
 
   const std::string first = "      0: 1 | SGD1 *\n      1: 2 | SGD-B\n      2: 3 | SGD-C\n";
   const std::string second = "      0: 1 | SGD1 *\n      1: 2 | SGD-C\n      2: 3 | SGD-B\n";

@@ -14,21 +14,10 @@ namespace {
 using testsupport::countIn;
 
 TEST(CopingsScript, TheExampleLaysCopingsBoardsAndARailing) {
-  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "tarvel_copings_script";
-  const std::filesystem::path examples = std::filesystem::path(TARVEL_SOURCE_DIR) / "examples";
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir);
-  std::filesystem::copy_file(examples / "05-copings.dxf", dir / "d.dxf");
-  const std::string out = testsupport::runHost("--project " + (dir / "p.sqlite").string() + " --drawing " +
-                                               (dir / "d.dxf").string() + " " + (examples / "05-copings.scr").string());
-  std::filesystem::remove_all(dir);
+  const testsupport::TestFolder folder;
+  const std::string out = testsupport::runExample("05-copings", folder.path);
 
-  std::vector<std::string> listings;
-  for (size_t at = out.find("Command: MODEL_LIST"); at != std::string::npos;) {
-    size_t next = out.find("Command: MODEL_LIST", at + 1);
-    listings.push_back(out.substr(at, next == std::string::npos ? std::string::npos : next - at));
-    at = next;
-  }
+  const std::vector<std::string> listings = testsupport::listings(out);
   ASSERT_EQ(listings.size(), 5u) << out;
   // Copings 300 wide on the walls: the long ring walls 20000, the short ones
   // and the low wall across 12000 (on its own border).

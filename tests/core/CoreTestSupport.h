@@ -22,16 +22,7 @@ enum class Shape { Dot, Line, Area };
 class CoreTest : public enttest::EntityTest {
  protected:
   // The centre line of a line component.
-  AcDbPolyline centreOf(const AcDbObjectId& id) {
-    AcDbPolyline cent;
-    CKwAcLineEnt* ent = nullptr;
-    EXPECT_EQ(acdbOpenObject(ent, id, AcDb::kForRead), Acad::eOk);
-    if (ent) {
-      ent->GetPolyCent(cent);
-      ent->close();
-    }
-    return cent;
-  }
+  static AcDbPolyline centreOf(const AcDbObjectId& id) { return enttest::centreOf(id); }
   void SetUp() override {
     enttest::EntityTest::SetUp();
     tarvel::inputQueue().clear();

@@ -13,14 +13,8 @@ namespace {
 using testsupport::countIn;
 
 TEST(DerivedScript, TheExampleSlopesANodeAndMakesYtypzsComponentsWithoutLeavingTemporaries) {
-  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "tarvel_derived_script";
-  const std::filesystem::path examples = std::filesystem::path(TARVEL_SOURCE_DIR) / "examples";
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir);
-  std::filesystem::copy_file(examples / "05-derived.dxf", dir / "d.dxf");
-  const std::string out = testsupport::runHost("--project " + (dir / "p.sqlite").string() + " --drawing " +
-                                               (dir / "d.dxf").string() + " " + (examples / "05-derived.scr").string());
-  std::filesystem::remove_all(dir);
+  const testsupport::TestFolder folder;
+  const std::string out = testsupport::runExample("05-derived", folder.path);
 
   EXPECT_EQ(countIn(out, "设置第1点标高 <3000>: 2800"), 1u) << out;
   EXPECT_EQ(countIn(out, "标高设置成功!"), 1u) << out;

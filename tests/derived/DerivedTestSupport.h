@@ -15,6 +15,7 @@
 #include "mfc/dialogs/MessageBox.h"
 #include "operations/TarvelOpBase.h"
 #include "shell/CmdsTarvel.h"
+#include "support/OperationsTest.h"
 
 namespace derivedtest {
 
@@ -22,19 +23,8 @@ using enttest::poly;
 using enttest::samePoly;
 using testsupport::V;
 
-class DerivedTest : public inputtest::InputTest {
+class DerivedTest : public testsupport::OperationsTest {
  protected:
-  void SetUp() override {
-    inputtest::InputTest::SetUp();
-    if (HasFatalFailure()) return;
-    tarvel::ui::clearMessageBoxLog();
-    CreateTarvelOperations();
-  }
-  void TearDown() override {
-    ReleaseTarvelOperations();
-    inputtest::InputTest::TearDown();
-  }
-
   static CCompLogicTarvel& logic() { return *CCompLogicTarvel::Instance(); }
   static CCmdsTarvel& cmds() { return *CCmdsTarvel::Instance(); }
   static bool current(short comType) { return CVxComponentManager::Instance()->SetCurComID(comOfType(comType)); }
@@ -64,16 +54,7 @@ class DerivedTest : public inputtest::InputTest {
     return append(s);
   }
 
-  AcDbPolyline centOf(const AcDbObjectId& id) {
-    AcDbPolyline cent;
-    CKwAcLineEnt* ent = nullptr;
-    EXPECT_EQ(acdbOpenObject(ent, id, AcDb::kForRead), Acad::eOk);
-    if (ent) {
-      ent->GetPolyCent(cent);
-      ent->close();
-    }
-    return cent;
-  }
+  static AcDbPolyline centOf(const AcDbObjectId& id) { return enttest::centreOf(id); }
   std::vector<double> nodes(const AcDbObjectId& id, bool bottom) {
     CKwAcMultiLineEnt* ent = nullptr;
     EXPECT_EQ(acdbOpenObject(ent, id, AcDb::kForRead), Acad::eOk);

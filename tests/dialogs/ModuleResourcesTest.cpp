@@ -4,6 +4,7 @@
 #include "DialogTestSupport.h"
 #include "arx/ap/AcApDocManager.h"
 #include "arx/rx/AcRxDynamicLinker.h"
+#include "support/ModuleLoad.h"
 
 using namespace dlgtest;
 
@@ -11,20 +12,19 @@ namespace {
 
 #ifdef TARVEL_MODULE_PATH
 
-std::wstring modulePath() { return tarvel::fromUtf8(TARVEL_MODULE_PATH); }
+using testsupport::modulePath;
 
 class ModuleResources : public DialogTest {
  protected:
   void SetUp() override {
     DialogTest::SetUp();
-    ASSERT_TRUE(acrxDynamicLinkerGet()->loadModule(modulePath().c_str(), false))
-        << tarvel::toUtf8(acrxDynamicLinkerGet()->lastError());
+    testsupport::loadModule();
+    if (HasFatalFailure()) return;
     instance_ = GetModuleHandleW(modulePath().c_str());
     ASSERT_NE(instance_, nullptr);
   }
   void TearDown() override {
-    if (acrxDynamicLinkerGet()->isModuleLoaded(modulePath().c_str()))
-      acrxDynamicLinkerGet()->unloadModule(modulePath().c_str());
+    testsupport::unloadModuleIfLoaded();
     DialogTest::TearDown();
   }
   HINSTANCE instance_ = nullptr;

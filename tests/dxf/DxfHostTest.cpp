@@ -1,18 +1,14 @@
 // The host works on a drawing file: `tarvel --drawing FILE.dxf` opens it (or
 // makes it), saves it at the end, and refuses a file it cannot read without
 // touching it; what it saves other programs read.
-#include <sys/wait.h>
-
 #include "DxfTestSupport.h"
+#include "support/HostRun.h"
 
 using namespace dxftest;
 
 namespace {
 
-struct HostRun {
-  int exitCode = -1;
-  std::string out, err;
-};
+using HostRun = testsupport::HostStreams;
 
 class HostDrawing : public ::testing::Test {
  protected:
@@ -31,16 +27,7 @@ class HostDrawing : public ::testing::Test {
     return "'" + p.string() + "'";
   }
 
-  HostRun run(const std::string& args) {
-    std::string out = (dir_ / "stdout.txt").string(), err = (dir_ / "stderr.txt").string();
-    std::string cmd = std::string("'") + TARVEL_HOST_PATH + "' " + args + " </dev/null >'" + out + "' 2>'" + err + "'";
-    int status = std::system(cmd.c_str());
-    HostRun r;
-    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    r.out = slurp(out);
-    r.err = slurp(err);
-    return r;
-  }
+  HostRun run(const std::string& args) { return testsupport::hostRunApart(args, dir_); }
 
   std::string drawingArg() const { return "--drawing '" + drawing_.string() + "'"; }
 

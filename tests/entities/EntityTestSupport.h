@@ -24,17 +24,7 @@ using V = testsupport::V;
 
 inline AcDbPolyline poly(const std::vector<V>& vs, bool closed = false) { return testsupport::polyline(vs, closed); }
 
-inline std::vector<V> verts(const AcDbPolyline& p) {
-  std::vector<V> out;
-  for (unsigned int i = 0; i < p.numVerts(); ++i) {
-    AcGePoint2d pt;
-    double b = 0.0;
-    p.getPointAt(i, pt);
-    p.getBulgeAt(i, b);
-    out.push_back({pt.x, pt.y, b});
-  }
-  return out;
-}
+using testsupport::verts;
 
 // Same vertices (points and bulges within tol), same closed flag.
 inline ::testing::AssertionResult samePoly(const AcDbPolyline& a, const std::vector<V>& expect, bool closed,
@@ -61,6 +51,19 @@ inline double area(const AcDbPolyline& p) {
   double a = 0.0;
   p.getArea(a);
   return a;
+}
+
+// The centre line of a line component (empty, with a failed expectation,
+// when it does not open).
+inline AcDbPolyline centreOf(const AcDbObjectId& id) {
+  AcDbPolyline cent;
+  CKwAcLineEnt* ent = nullptr;
+  EXPECT_EQ(acdbOpenObject(ent, id, AcDb::kForRead), Acad::eOk);
+  if (ent) {
+    ent->GetPolyCent(cent);
+    ent->close();
+  }
+  return cent;
 }
 
 // An in-memory project and a fresh working drawing for every test.

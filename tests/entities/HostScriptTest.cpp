@@ -1,34 +1,15 @@
 // A script through the host program builds a small floor and lists it.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
-#ifdef TARVEL_HOST_PATH
-namespace {
-// A folder of the test's own in the system's temporary folder, so that runs
-// side by side never share a file; removed with what it holds.
-struct TestFolder {
-  std::filesystem::path path;
-  TestFolder() {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    path = std::filesystem::temp_directory_path() /
-           ("tarvel_" + std::string(info->test_suite_name()) + "_" + info->name() + "_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(path);
-  }
-  ~TestFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path, ignored);
-  }
-};
-}  // namespace
+#include "support/HostRun.h"
 
+#ifdef TARVEL_HOST_PATH
 TEST(HostScript, BuildsAFloorAndListsItsEntities) {
-  TestFolder folder;
+  testsupport::TestFolder folder;
   const std::string script = (folder.path / "floor.scr").string();
   {
     std::ofstream out(script);
@@ -38,14 +19,9 @@ TEST(HostScript, BuildsAFloorAndListsItsEntities) {
            "MODEL_SLAB\n3000\n0,0\n12000,0\n12000,6000\n0,6000\n\n100,0\n"
            "MODEL_LIST\n";
   }
-  const std::string cmd = std::string(TARVEL_HOST_PATH) + " --no-module " + script + " 2>&1";
-  FILE* p = popen(cmd.c_str(), "r");
-  ASSERT_NE(p, nullptr);
-  std::string output;
-  char buf[4096];
-  while (size_t n = fread(buf, 1, sizeof(buf), p)) output.append(buf, n);
-  const int status = pclose(p);
-  EXPECT_EQ(status, 0) << output;
+  const testsupport::HostResult run = testsupport::hostRun("--no-module " + script);
+  const std::string& output = run.output;
+  EXPECT_EQ(run.exitCode, 0) << output;
   for (const char* want : {"6 walls added.", "6 axis lines added.", "Raft foundation added.", "Slab added.",
                            "14 entities:", "CKwAcWall: 6", "AcDbLine: 6", "CKwAcMtjc: 1", "CKwAcBan: 1",
                            "area 169 m2 pits 0 top -1500", "area 72 m2 top 3000 sloped", "bottom 0 top 3000"})

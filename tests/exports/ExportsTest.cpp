@@ -18,12 +18,13 @@
 #include "siblings/WallExport.h"
 #include "support/DrawingTest.h"
 #include "support/HostRun.h"
+#include "support/ModuleLoad.h"
 
 namespace {
 
 using namespace TarvelQueries;
 
-std::wstring modulePath() { return tarvel::fromUtf8(TARVEL_MODULE_PATH); }
+using testsupport::modulePath;
 
 class Exports : public testsupport::ProjectInputTest {
  protected:

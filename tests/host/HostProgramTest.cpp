@@ -1,7 +1,6 @@
 // The host program end to end: the built `tarvel` runs scripts with a test
 // application as its module, and its output, messages and exit codes are checked.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -10,14 +9,13 @@
 #include <sstream>
 #include <string>
 
+#include "support/HostRun.h"
+
 namespace {
 
 namespace fs = std::filesystem;
 
-struct HostRun {
-  int exitCode = -1;
-  std::string out, err;
-};
+using HostRun = testsupport::HostStreams;
 
 class HostProgram : public ::testing::Test {
  protected:
@@ -36,15 +34,7 @@ class HostProgram : public ::testing::Test {
 
   // Runs tarvel with the arguments (already quoted where needed) and stdin text.
   HostRun run(const std::string& args, const std::string& input = "") {
-    std::string in = script("stdin.txt", input);
-    std::string out = (dir_ / "stdout.txt").string(), err = (dir_ / "stderr.txt").string();
-    std::string cmd = std::string("'") + TARVEL_HOST_PATH + "' " + args + " <'" + in + "' >'" + out + "' 2>'" + err + "'";
-    int status = std::system(cmd.c_str());
-    HostRun r;
-    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    r.out = slurp(out);
-    r.err = slurp(err);
-    return r;
+    return testsupport::hostRunApart(args, dir_, script("stdin.txt", input));
   }
   std::string withApp(const std::string& rest) { return std::string("--module '") + TARVEL_TESTAPP_A + "' " + rest; }
 

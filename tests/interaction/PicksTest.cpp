@@ -11,23 +11,14 @@
 #include "mfc/dialogs/MessageBox.h"
 #include "operations/TarvelOpBase.h"
 #include "siblings/AxisExport.h"
+#include "support/OperationsTest.h"
 
 namespace {
 
 using enttest::poly;
 
-class Picks : public inputtest::InputTest {
+class Picks : public testsupport::OperationsTest {
  protected:
-  void SetUp() override {
-    inputtest::InputTest::SetUp();
-    if (HasFatalFailure()) return;
-    tarvel::ui::clearMessageBoxLog();
-    CreateTarvelOperations();
-  }
-  void TearDown() override {
-    ReleaseTarvelOperations();
-    inputtest::InputTest::TearDown();
-  }
   static CCADInterCmnTarvel& inter() { return *CCADInterCmnTarvel::Instance(); }
 
   template <class T>

@@ -63,11 +63,7 @@ class InputTest : public testsupport::ProjectInputTest {
     return testsupport::addLayer(db, name, off, locked, frozen);
   }
   // Entities of the model space that are not erased.
-  int entityCount() const {
-    AcDbObjectIdArray ids;
-    db_->modelSpaceIds(ids);
-    return ids.length();
-  }
+  int entityCount() const { return testsupport::entityCount(db_); }
   // The seeded component of a type on the current floor (-1 when none).
   static int comOfType(short type) { return testsupport::comOfType(type); }
 

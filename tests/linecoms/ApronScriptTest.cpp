@@ -2,8 +2,6 @@
 // example script on a copy of its drawing with a fresh project.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -16,30 +14,12 @@ namespace {
 
 using testsupport::countIn;
 
-// A folder of this process's own, so that runs side by side never share it.
-std::filesystem::path freshFolder(const std::string& tag) {
-  const std::filesystem::path dir =
-      std::filesystem::temp_directory_path() / ("tarvel_" + tag + "_" + std::to_string(::getpid()));
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir);
-  return dir;
-}
-
 TEST(ApronScript, TheExampleGeneratesOnceBreaksOneAndLaysANode) {
-  const std::filesystem::path dir = freshFolder("apron_script");
-  const std::filesystem::path examples = std::filesystem::path(TARVEL_SOURCE_DIR) / "examples";
-  std::filesystem::copy_file(examples / "04-aprons.dxf", dir / "d.dxf");
-  const std::string out = testsupport::runHost("--project " + (dir / "p.sqlite").string() + " --drawing " +
-                                               (dir / "d.dxf").string() + " " + (examples / "04-aprons.scr").string());
-  std::filesystem::remove_all(dir);
+  const testsupport::TestFolder folder;
+  const std::string out = testsupport::runExample("04-aprons", folder.path);
 
   // Four listings: after each generation, after the break, after the nodes.
-  std::vector<std::string> listings;
-  for (size_t at = out.find("Command: MODEL_LIST"); at != std::string::npos;) {
-    size_t next = out.find("Command: MODEL_LIST", at + 1);
-    listings.push_back(out.substr(at, next == std::string::npos ? std::string::npos : next - at));
-    at = next;
-  }
+  const std::vector<std::string> listings = testsupport::listings(out);
   ASSERT_EQ(listings.size(), 4u) << out;
   for (int i = 0; i < 2; ++i) {
     EXPECT_EQ(countIn(listings[i], "CKwAcSS: 6"), 1u) << listings[i];
@@ -57,7 +37,8 @@ TEST(ApronScript, TheExampleGeneratesOnceBreaksOneAndLaysANode) {
 // (outer loop less inner loop), before and after the ring is opened. Outline
 // 4240 x 4240, apron 800 wide: 4 x 4240 x 0.8 + 4 x 0.8 x 0.8 = 16.128 m2.
 TEST(ApronScript, ARingApronListsTheAreaOfItsStrip) {
-  const std::filesystem::path dir = freshFolder("ring_apron");
+  const testsupport::TestFolder folder;
+  const std::filesystem::path& dir = folder.path;
   {
     std::ofstream script(dir / "ring.scr");
     script << "PROJ_SETCUR\n4\nPROJ_SETATTR\n4\nWidth\n800\n"
@@ -67,7 +48,6 @@ TEST(ApronScript, ARingApronListsTheAreaOfItsStrip) {
   }
   const std::string out = testsupport::runHost("--project " + (dir / "p.sqlite").string() + " --drawing " +
                                                (dir / "d.dxf").string() + " " + (dir / "ring.scr").string());
-  std::filesystem::remove_all(dir);
   EXPECT_EQ(countIn(out, "CKwAcSS: 1"), 2u) << out;
   EXPECT_EQ(countIn(out, "CKwAcSS on KW_零星 area 16.128 m2 component 4"), 2u) << out;
 }

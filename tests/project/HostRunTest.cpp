@@ -1,33 +1,17 @@
 // The host with a project file: the first run seeds a new file, the second
 // finds what the first left; a damaged file stops the host and stays as it was.
-#include <sys/wait.h>
-
-#include <cstdio>
-
 #include "ProjectTestSupport.h"
+#include "support/HostRun.h"
 
 using namespace project_test;
 
 namespace {
 
-struct RunResult {
-  int exitCode = -1;
-  std::string output;
-};
-
 #ifdef TARVEL_HOST_PATH
+using RunResult = testsupport::HostResult;
+
 RunResult runHost(const fs::path& project, const fs::path& script) {
-  std::string cmd = std::string("\"") + TARVEL_HOST_PATH + "\" --project \"" + project.string() + "\" \"" +
-                    script.string() + "\" 2>&1";
-  RunResult r;
-  FILE* p = popen(cmd.c_str(), "r");
-  if (!p) return r;
-  char buf[4096];
-  size_t n;
-  while ((n = fread(buf, 1, sizeof buf, p)) > 0) r.output.append(buf, n);
-  int status = pclose(p);
-  r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return r;
+  return testsupport::hostRun("--project \"" + project.string() + "\" \"" + script.string() + "\"");
 }
 #endif
 

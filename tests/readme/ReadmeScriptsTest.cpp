@@ -1,14 +1,14 @@
 // The README's scripts run as shown: every block of host input in it goes
 // through the host, each in a session of its own, and must run clean.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "support/HostRun.h"
 
 namespace {
 
@@ -67,21 +67,6 @@ bool scriptBlocks(const std::string& markdown, std::vector<ScriptBlock>& blocks,
   return true;
 }
 
-// A folder of the test's own in the system's temporary folder.
-struct TestFolder {
-  std::filesystem::path path;
-  TestFolder() {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    path = std::filesystem::temp_directory_path() /
-           ("tarvel_" + std::string(info->test_suite_name()) + "_" + info->name() + "_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(path);
-  }
-  ~TestFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path, ignored);
-  }
-};
-
 }  // namespace
 
 TEST(ReadmeBlocks, OnlyUntaggedAndScrFencesAreHostInput) {
@@ -128,22 +113,16 @@ TEST(ReadmeScripts, EveryScriptRunsAsShown) {
   ASSERT_GE(blocks.size(), 3u);
   // What a script that runs as shown never prints.
   const char* const faults[] = {"Unknown command", "命令尚未提供", "Nothing takes the directive", "was dropped"};
-  TestFolder folder;
+  testsupport::TestFolder folder;
   for (size_t i = 0; i < blocks.size(); ++i) {
     const ScriptBlock& b = blocks[i];
     SCOPED_TRACE("README.md line " + std::to_string(b.line));
     const std::filesystem::path script = folder.path / ("block" + std::to_string(i) + ".scr");
     std::ofstream(script, std::ios::binary) << b.text;
     // A fresh session in the test's folder: an in-memory project, a new drawing.
-    const std::string cmd = "cd '" + folder.path.string() + "' && '" + TARVEL_HOST_PATH + "' '" + script.string() +
-                            "' </dev/null 2>&1";
-    FILE* p = popen(cmd.c_str(), "r");
-    ASSERT_NE(p, nullptr);
-    std::string output;
-    char buf[4096];
-    while (size_t n = fread(buf, 1, sizeof(buf), p)) output.append(buf, n);
-    const int status = pclose(p);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "exit status " << status << "\n" << output;
+    const testsupport::HostResult run = testsupport::hostRun("'" + script.string() + "'", folder.path);
+    const std::string& output = run.output;
+    EXPECT_EQ(run.exitCode, 0) << "exit code " << run.exitCode << "\n" << output;
     for (const char* fault : faults) EXPECT_EQ(output.find(fault), std::string::npos) << fault << "\n" << output;
   }
 }

@@ -2,8 +2,6 @@
 // script of the segments on a fresh project.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <string>
 
@@ -16,13 +14,10 @@ using testsupport::runHost;
 size_t count(const std::string& text, const std::string& part) { return testsupport::countIn(text, part); }
 
 TEST(SegmentCommand, TheExampleDrawsTwoRefusesTheRepeatAndTheMultiStoreyFloor) {
-  const std::filesystem::path dir = std::filesystem::temp_directory_path() /
-                                         ("tarvel_segment_command_" + std::to_string(::getpid()));
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir);
+  const testsupport::TestFolder folder;
+  const std::filesystem::path& dir = folder.path;
   const std::string out = runHost("--project " + (dir / "p.sqlite").string() + " --drawing " +
                                   (dir / "d.dxf").string() + " " + TARVEL_SOURCE_DIR + "/examples/03-segments.scr");
-  std::filesystem::remove_all(dir);
 
   EXPECT_EQ(count(out, "请输入第一点:"), 4u) << out;
   EXPECT_EQ(count(out, "同一类型施工段不能重复布置!"), 1u) << out;

@@ -15,10 +15,11 @@
 #include "mfc/dialogs/afxwin.h"
 #include "project/ProjectVar.h"
 #include "support/DrawingTest.h"
+#include "support/ModuleLoad.h"
 
 namespace sgdlbtest {
 
-inline std::wstring modulePath() { return tarvel::fromUtf8(TARVEL_MODULE_PATH); }
+using testsupport::modulePath;
 
 using RuleKey = std::pair<int, int>;  // comtype, parmid
 using RuleTable = std::map<RuleKey, std::wstring>;
@@ -95,14 +96,8 @@ inline std::string utf8(const std::wstring& s) { return tarvel::toUtf8(s); }
 
 class SgdlbTest : public testsupport::ProjectInputTest {
  protected:
-  static void SetUpTestSuite() {
-    ASSERT_TRUE(acrxDynamicLinkerGet()->loadModule(modulePath().c_str(), false))
-        << utf8(acrxDynamicLinkerGet()->lastError());
-  }
-  static void TearDownTestSuite() {
-    if (acrxDynamicLinkerGet()->isModuleLoaded(modulePath().c_str()))
-      acrxDynamicLinkerGet()->unloadModule(modulePath().c_str());
-  }
+  static void SetUpTestSuite() { testsupport::loadModule(); }
+  static void TearDownTestSuite() { testsupport::unloadModuleIfLoaded(); }
   void SetUp() override {
     testsupport::ProjectInputTest::SetUp();
     tarvel::ui::clearMessageBoxLog();

@@ -23,12 +23,13 @@
 #include "mfc/afx.h"
 #include "project/ProjectDatabase.h"
 #include "project/VxComponentManager.h"
+#include "support/ModuleLoad.h"
 
 namespace {
 
 const wchar_t* const kGroup = L"QORMODELTARVEL";
 
-std::wstring modulePath() { return tarvel::fromUtf8(TARVEL_MODULE_PATH); }
+using testsupport::modulePath;
 
 const std::vector<int> kOpOrder = {33, 91, 34, 35, 36, 37, 38, 39, 40, 41, 49,
                                    50, 51, 52, 47, 48, 74, 42, 44, 43, 45, 46};

@@ -13,15 +13,8 @@ namespace {
 using testsupport::countIn;
 
 TEST(AreaComScript, RectanglesRingsAndAnEllipticRing) {
-  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "tarvel_areacom_script";
-  const std::filesystem::path examples = std::filesystem::path(TARVEL_SOURCE_DIR) / "examples";
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir);
-  std::filesystem::copy_file(examples / "05-area-components.dxf", dir / "d.dxf");
-  const std::string out =
-      testsupport::runHost("--project " + (dir / "p.sqlite").string() + " --drawing " + (dir / "d.dxf").string() +
-                           " " + (examples / "05-area-components.scr").string());
-  std::filesystem::remove_all(dir);
+  const testsupport::TestFolder folder;
+  const std::string out = testsupport::runExample("05-area-components", folder.path);
 
   EXPECT_EQ(countIn(out, "命令尚未提供"), 0u) << out;
   const size_t at = out.find("Command: MODEL_LIST");

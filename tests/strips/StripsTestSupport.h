@@ -53,22 +53,8 @@ class StripsTest : public enttest::EntityTest {
   AcDbObjectId addPoly(const std::vector<V>& vs, bool closed = false) { return append(new AcDbPolyline(poly(vs, closed))); }
 
   // The non-erased entities of model space of a class (or derived), in order.
-  AcDbObjectIdArray entitiesOf(AcRxClass* cls) {
-    AcDbObjectIdArray all, out;
-    db_->modelSpaceIds(all);
-    for (int i = 0; i < all.length(); ++i) {
-      AcDbEntity* ent = nullptr;
-      if (acdbOpenObject(ent, all[i], AcDb::kForRead) != Acad::eOk) continue;
-      if (ent->isKindOf(cls)) out.append(all[i]);
-      ent->close();
-    }
-    return out;
-  }
-  int entityCount() {
-    AcDbObjectIdArray all;
-    db_->modelSpaceIds(all);
-    return all.length();
-  }
+  AcDbObjectIdArray entitiesOf(AcRxClass* cls) { return testsupport::entitiesOf(db_, cls); }
+  int entityCount() { return testsupport::entityCount(db_); }
 
   // Reads an entity of class T through `read`; false when it does not open.
   template <class T, class Read>

@@ -83,6 +83,27 @@ inline AcDbObjectId appendClosed(AcDbDatabase* db, AcDbEntity* ent) {
   return id;
 }
 
+// The non-erased entities of the model space of db of a class (or derived),
+// in order.
+inline AcDbObjectIdArray entitiesOf(AcDbDatabase* db, AcRxClass* cls) {
+  AcDbObjectIdArray all, out;
+  db->modelSpaceIds(all);
+  for (int i = 0; i < all.length(); ++i) {
+    AcDbEntity* ent = nullptr;
+    if (acdbOpenObject(ent, all[i], AcDb::kForRead) != Acad::eOk) continue;
+    if (ent->isKindOf(cls)) out.append(all[i]);
+    ent->close();
+  }
+  return out;
+}
+
+// How many entities the model space of db holds that are not erased.
+inline int entityCount(AcDbDatabase* db) {
+  AcDbObjectIdArray all;
+  db->modelSpaceIds(all);
+  return all.length();
+}
+
 // A new layer of the drawing; the id.
 inline AcDbObjectId addLayer(AcDbDatabase* db, const ACHAR* name, bool off, bool locked, bool frozen = false) {
   AcDbLayerTable* lt = nullptr;
