@@ -1,7 +1,6 @@
 #include "shell/CmdsTarvel.h"
 
 #include <memory>
-#include <vector>
 
 #include "arx/acadstd.h"
 #include "arx/acutads.h"
@@ -23,11 +22,6 @@
 #include "base/ui/KWMessageBox.h"
 #include "kernel/check/CheckRepeat.h"
 #include "kernel/check/CorrectByAxis.h"
-#include "entities/KwEntities.h"
-#include "kernel/op/GjOp.h"
-#include "kernel/op/RegistOpSingle.h"
-#include "kernel/sel/GjSelBase.h"
-#include "kernel/vxpub/VxPubFun.h"
 #include "logic/CompLogicTarvel.h"
 #include "mfc/afx.h"
 #include "mfc/dialogs/MessageBox.h"
@@ -48,10 +42,6 @@ namespace {
 constexpr double kMinLastRun = 100.0;
 // Operation type of projecting components in the repeat check.
 constexpr int kOuterComOpType = 35;
-// Pit hosts: raft foundations, and pile caps or isolated footings.
-constexpr int kRaftOpType = 4, kFootingOpType = 2;
-// An outline enclosing less than this (mm²) makes no pit.
-constexpr double kMinPitArea = 100.0;
 
 // Bodies that are not built yet say so on the command line, naming the
 // operation, so a user (and a test) sees which body the command reached.
@@ -254,66 +244,6 @@ int CCmdsTarvel::SplitPolysAtArcs(const AcDbObjectIdArray& ids, AcDbObjectIdArra
     }
   }
   return 1;
-}
-
-// Pits until the user stops picking a host or drawing: each pass picks a host
-// foundation and draws one outline, which is erased when the pass ends. A pit
-// over rafts of different tops is replaced by one pit per top; a new pit (or
-// piece) that repeats a pit already there, or one made earlier in this run, is
-// erased again. One alignment for the whole run.
-void CCmdsTarvel::Cmd_DrawPit(int shape) {
-  AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
-  AcDbObjectIdArray existing, accepted;
-  VxPubFun::GetObjsOfKey(db, CKwAcPitOfWell::desc(), existing);
-  std::vector<CGjOp*> hostOps;
-  for (int opType : {kRaftOpType, kFootingOpType}) {
-    CGjOp* op = nullptr;
-    if (CRegistOpSingle::GetMe(opType, op) && op) hostOps.push_back(op);
-  }
-  int status = RTNORM;
-  while (status == RTNORM) {
-    CGjSelBase sel;
-    sel.SetSelPromp(L"\n选择满堂基础或承台独基:");
-    sel.SetGjOp(hostOps);
-    if (sel.DoUserSingleSel(0) != RTNORM) break;
-    AcDbObjectIdArray picked;
-    sel.GetSelIdArr(picked);
-    if (picked.isEmpty()) break;
-    AcDbObjectId hostId = picked[0];
-
-    AcDbObjectId outlineId;
-    CCADInterCmnTarvel* input = CCADInterCmnTarvel::Instance();
-    const int drawn = shape == 1   ? input->DrawRectDirect(outlineId)
-                      : shape == 2 ? input->DrawRectAndRotate(outlineId)
-                      : shape == 3 ? input->DrawCircle(outlineId)
-                                   : input->DrawPitOutline(outlineId);
-    CEraseEnt eraseOutline(outlineId);
-    if (drawn != RTNORM) break;
-    double area = 0.0;
-    if (!KwFun::geo::GetArea(outlineId, area) || area < kMinPitArea) {
-      acutPrintf(L"\n面积过小,不可生成");
-      continue;
-    }
-    AcDbObjectId pitId;
-    status = CCompLogicTarvel::Instance()->Comp_DrawPitOfWell(hostId, outlineId, pitId);
-    if (status != RTNORM) break;
-    // A pit that stays whole is checked and aligned like a piece.
-    AcDbObjectIdArray pieces;
-    if (!SplitPitByMtjcTop(pitId, pieces)) pieces.append(pitId);
-    for (int i = 0; i < pieces.length(); ++i) {
-      AcDbObjectIdArray one;
-      one.append(pieces[i]);
-      CCheckRepeat check;
-      check.SetAreaBoundStyle(0);
-      if (check.CheckAreaRepeat(one, existing, 0, 0) != 0) {
-        CCompLogicTarvel::Instance()->Comp_ErasePitOfWell(pieces[i]);
-      } else {
-        accepted.append(pieces[i]);
-        existing.append(pieces[i]);
-      }
-    }
-  }
-  CCorrectByAxis::AlignByAxis(db, accepted);
 }
 
 // Building areas from the outer-wall outline, pushed outward as the dialog says.
