@@ -76,10 +76,7 @@ int CCompLogicTarvel::MakePitOfWell(int comId, const AcDbObjectId& hostId, const
 
 int CCompLogicTarvel::Comp_ErasePitOfWell(const AcDbObjectId& pitId) {
   if (!KwFun::ent::IsKindOf(pitId, CKwAcPitOfWell::desc())) return 0;
-  CString text;
-  AcDbObjectId hostId;
-  if (CKWGeoOpr::GetSimpleInfo(pitId, kPitHostAppName, text))
-    KwFun::cad::Str2Id(KwFun::ent::GetDbFromId(pitId), text, hostId);
+  const AcDbObjectId hostId = PitHostOf(pitId);
   if (!KwFun::ent::Erase(pitId, true)) return 0;
   TKwAcDbOpenAcTion<CKwAcMtjc> raftGuard;
   CKwAcMtjc* raft = nullptr;

@@ -621,6 +621,14 @@ void ReleaseTarvelOperations() { TARVEL_OP_FAMILY(TARVEL_OP_RELEASE) }
 
 // --- Pit attachment --------------------------------------------------------------------------
 
+AcDbObjectId PitHostOf(const AcDbObjectId& pitId) {
+  CString text;
+  AcDbObjectId host;
+  if (CKWGeoOpr::Instance()->GetSimpleInfo(pitId, kPitHostAppName, text))
+    KwFun::cad::Str2Id(KwFun::ent::GetDbFromId(pitId), text, host);
+  return host;
+}
+
 namespace {
 
 const wchar_t* const kAttachSourceFile = L"";
@@ -680,10 +688,7 @@ void COpBasePitOfWell::UpdateAttachImp(const AcDbObjectIdArray& pits, const AcDb
     AcGePoint3d inside;
     if (!CGeLineOpr::Instance()->GetPtOnArea(outline, inside)) continue;
 
-    CString text;
-    AcDbObjectId linked;
-    if (CKWGeoOpr::Instance()->GetSimpleInfo(pitId, kPitHostAppName, text))
-      KwFun::cad::Str2Id(KwFun::ent::GetDbFromId(pitId), text, linked);
+    const AcDbObjectId linked = PitHostOf(pitId);
     if (linked.isValid()) {
       if (RaftCoversPit(linked, outline, inside)) {
         RepairRaftList(linked, pitId);

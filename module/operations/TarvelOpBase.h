@@ -109,6 +109,9 @@ class TTarvelOpSingleton {
 
 // The extended-data application under which a pit keeps its host's handle.
 inline constexpr const wchar_t* kPitHostAppName = L"WELL";
+// The host that a pit's extended data names, in the pit's drawing; a null id
+// when it names none (no data, or a handle the drawing never gave out).
+AcDbObjectId PitHostOf(const AcDbObjectId& pitId);
 
 // Brings the links between pits and the rafts that hold them up to date.
 #define TARVEL_SLOTS_ATTACH \

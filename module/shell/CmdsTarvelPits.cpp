@@ -8,23 +8,21 @@
 #include "arx/acutads.h"
 #include "arx/db/AcDbDatabase.h"
 #include "arx/db/AcDbPolyline.h"
-#include "base/arxbase/KwFunCad.h"
 #include "base/arxbase/KwFunEnt.h"
 #include "base/arxbase/KwFunGeo.h"
-#include "base/projarx/EraseEnt.h"
 #include "base/cls/KwCommon.h"
-#include "base/projarx/KWGeoOpr.h"
+#include "base/projarx/EraseEnt.h"
 #include "entities/KwEntities.h"
 #include "geometry/GeArea.h"
 #include "geometry/KwPoly.h"
 #include "interaction/CADInterCmnTarvel.h"
+#include "kernel/area/AreaOprFast.h"
+#include "kernel/bg/BGOpr.h"
 #include "kernel/check/CheckRepeat.h"
 #include "kernel/check/CorrectByAxis.h"
 #include "kernel/op/GjOp.h"
 #include "kernel/op/RegistOpSingle.h"
 #include "kernel/sel/GjSelBase.h"
-#include "kernel/area/AreaOprFast.h"
-#include "kernel/bg/BGOpr.h"
 #include "kernel/vxpub/MapA2BArray.h"
 #include "kernel/vxpub/VxPubFun.h"
 #include "logic/CompLogicTarvel.h"
@@ -41,15 +39,6 @@ constexpr double kMinPitArea = 100.0;
 constexpr double kMinPieceArea = 10000.0;
 
 using PolyList = std::vector<std::unique_ptr<AcDbPolyline>>;
-
-// The host a pit's extended data names; null when it names none.
-AcDbObjectId StoredHostOf(const AcDbObjectId& pitId) {
-  CString text;
-  AcDbObjectId host;
-  if (CKWGeoOpr::GetSimpleInfo(pitId, kPitHostAppName, text))
-    KwFun::cad::Str2Id(KwFun::ent::GetDbFromId(pitId), text, host);
-  return host;
-}
 
 }  // namespace
 
@@ -183,7 +172,7 @@ int CCmdsTarvel::SplitPitByMtjcTop(const AcDbObjectId& pitId, AcDbObjectIdArray&
     }
   }
 
-  const AcDbObjectId pitHost = StoredHostOf(pitId);
+  const AcDbObjectId pitHost = PitHostOf(pitId);
   AcDbObjectIdArray made;
   for (size_t p = 0; p < parts.size(); ++p) {
     double area = 0.0;
