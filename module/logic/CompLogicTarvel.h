@@ -171,6 +171,27 @@ class CCompLogicTarvel {
   // nothing left allocated) otherwise.
   int GetRegionsOfEnt(const AcDbObjectId& id, CArray<class AcDbRegion*>& regions);
 
+  // --- Pits on rafts ----------------------------------------------------------
+  //
+  // Pits (CKwAcPitOfWell, kind 17) of the current component, named after it,
+  // sunk into a host foundation: a raft (CKwAcMtjc) or a pile cap or isolated
+  // footing. The pit's extended data of application "WELL" (kPitHostAppName,
+  // TarvelOpBase.h) holds the host's handle text; a raft host also lists the
+  // pit (AddJK), and a raft that does not open for write is left without the
+  // entry. 5100 with
+  // `newId`; -5001 without a current component or for an outline that does
+  // not open; the creation's code when the pit is refused. A pit made but not
+  // reopened to be named stays without name and link (-5001, `newId` set).
+
+  // On the drawn outline: a polyline is closed in the drawing and its copy
+  // without widths becomes the boundary; a circle gives its own outline.
+  int Comp_DrawPitOfWell(AcDbObjectId& hostId, AcDbObjectId& curveId, AcDbObjectId& newId);
+  // On the polyline as it is (a piece of a split pit).
+  int Comp_DrawPitOfWellByPoly(AcDbObjectId& hostId, AcDbPolyline& outline, AcDbObjectId& newId);
+  // Erases a pit and takes it off the list of the raft its link names, so
+  // that a raft never lists a pit taken away again. 1 when it was erased.
+  int Comp_ErasePitOfWell(const AcDbObjectId& pitId);
+
   // Construction segments.
   //
   // Construction segments (CKwAcSGD, kind 23, component type 818, layer of
@@ -556,6 +577,7 @@ class CCompLogicTarvel {
   int BuildOuterCom(const AcGePoint3d& pt, int comId);
 
  private:
+  int MakePitOfWell(int comId, const AcDbObjectId& hostId, const AcDbPolyline& outline, AcDbObjectId& newId);
   int DrawYtypzsOnCurve(const AcDbObjectId& curveId, bool dropNeedlessVertices, AcDbObjectIdArray& newIds);
 };
 

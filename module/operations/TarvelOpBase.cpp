@@ -1,11 +1,17 @@
 #include "operations/TarvelOpBase.h"
 
+#include "base/arxbase/KwFunCad.h"
+#include "base/arxbase/KwFunDat.h"
 #include "base/arxbase/KwFunEnt.h"
 #include "base/arxbase/KwPrintf.h"
 #include "common/GenCommandTarvel.h"
 #include "common/TKwAcDbOpenAcTion.h"
 #include "entities/KwEntities.h"
+#include "base/projarx/KWGeoOpr.h"
+#include "entities/BGOpr.h"
+#include "geometry/GeArea.h"
 #include "geometry/KwPoly.h"
+#include "kernel/area/GeLineOpr.h"
 #include "kernel/vxpub/VxPubFun.h"
 #include "project/ComponentsContainer.h"
 #include "project/ComsService.h"
@@ -14,6 +20,7 @@
 #include "siblings/KwPole.h"
 #include "operations/KWTarvelEnt.h"
 #include "operations/TarvelEntBG.h"
+#include "operations/TarvelEntShape.h"
 
 namespace {
 
@@ -611,3 +618,96 @@ void ReleaseTarvelOperations() { TARVEL_OP_FAMILY(TARVEL_OP_RELEASE) }
 
 #undef TARVEL_OP_CREATE
 #undef TARVEL_OP_RELEASE
+
+// --- Pit attachment --------------------------------------------------------------------------
+
+AcDbObjectId PitHostOf(const AcDbObjectId& pitId) {
+  CString text;
+  AcDbObjectId host;
+  if (CKWGeoOpr::Instance()->GetSimpleInfo(pitId, kPitHostAppName, text))
+    KwFun::cad::Str2Id(KwFun::ent::GetDbFromId(pitId), text, host);
+  return host;
+}
+
+namespace {
+
+const wchar_t* const kAttachSourceFile = L"";
+
+// The raft's area covers the pit's region and holds its inside point.
+bool RaftCoversPit(const AcDbObjectId& raftId, const AcDbPolyline& pitOutline, const AcGePoint3d& inside) {
+  CGeArea raftArea;
+  if (!VxPubFun::GetBound(raftId, raftArea)) return false;
+  return IsAreaCoverPoly(pitOutline, inside, raftArea) != 0;
+}
+
+// The pit's region and the raft's overlap (touching within 1.0 counts).
+bool RaftMeetsPit(const AcDbObjectId& raftId, const AcDbPolyline& pitOutline) {
+  AcDbPolyline raftOutline;
+  if (!KwFun::GetPoly(raftId, raftOutline)) return false;
+  CGeArea pitArea, raftArea;
+  if (!pitArea.ResignFrom(pitOutline) || !raftArea.ResignFrom(raftOutline)) return false;
+  CArray<CGeArea> parts;
+  CGeAreaSub::Insect(pitArea, raftArea, parts, 1.0);
+  return parts.GetSize() > 0;
+}
+
+// The raft lists the pit, and the pit names the raft.
+void AttachPitToRaft(const AcDbObjectId& pitId, const AcDbObjectId& raftId) {
+  int added = 0;
+  {
+    TKwAcDbOpenAcTion<CKwAcMtjc> guard;
+    CKwAcMtjc* raft = nullptr;
+    if (guard.Open(raft, raftId, AcDb::kForWrite, false, kAttachSourceFile, 0) == 0) added = raft->AddJK(pitId);
+  }
+  if (added) CKWGeoOpr::AppendAppName(pitId, kPitHostAppName, 1, -1, KwFun::cad::Handle2Str(raftId.handle()));
+}
+
+// The raft's list holds only pits, and this pit among them.
+void RepairRaftList(const AcDbObjectId& raftId, const AcDbObjectId& pitId) {
+  TKwAcDbOpenAcTion<CKwAcMtjc> guard;
+  CKwAcMtjc* raft = nullptr;
+  if (guard.Open(raft, raftId, AcDb::kForRead, false, kAttachSourceFile, 0) != 0) return;
+  AcDbObjectIdArray listed, pits;
+  raft->GetJK(listed);
+  VxPubFun::GetObjsOfClass(listed, CKwAcPitOfWell::desc(), pits);
+  const bool listsPit = pits.contains(pitId);
+  if (listsPit && pits.length() >= listed.length()) return;
+  if (!listsPit) pits.append(pitId);
+  if (raft->upgradeOpen() != Acad::eOk) return;
+  raft->RemoveAllJK();
+  raft->AddJK(pits);
+}
+
+}  // namespace
+
+void COpBasePitOfWell::UpdateAttachImp(const AcDbObjectIdArray& pits, const AcDbObjectIdArray& hosts) {
+  for (int i = 0; i < pits.length(); ++i) {
+    const AcDbObjectId pitId = pits[i];
+    AcDbPolyline outline;
+    if (!KwFun::GetPoly(pitId, outline)) continue;
+    AcGePoint3d inside;
+    if (!CGeLineOpr::Instance()->GetPtOnArea(outline, inside)) continue;
+
+    const AcDbObjectId linked = PitHostOf(pitId);
+    if (linked.isValid()) {
+      if (RaftCoversPit(linked, outline, inside)) {
+        RepairRaftList(linked, pitId);
+        continue;
+      }
+      // The pit left its raft: neither side names the other any more.
+      KwFun::dat::RemoveXdata(pitId, kPitHostAppName);
+      TKwAcDbOpenAcTion<CKwAcMtjc> guard;
+      CKwAcMtjc* raft = nullptr;
+      if (guard.Open(raft, linked, AcDb::kForWrite, false, kAttachSourceFile, 0) == 0) raft->RemoveJK(pitId);
+    }
+    // A pit that lost its raft takes only rafts that cover it; one that never
+    // had a usable link takes every raft it overlaps as well.
+    const bool hadLink = linked.isValid();
+    for (int h = 0; h < hosts.length(); ++h) {
+      const AcDbObjectId& hostId = hosts[h];
+      if (!KwFun::ent::IsKindOf(hostId, CKwAcMtjc::desc())) continue;
+      if (RaftCoversPit(hostId, outline, inside) || (!hadLink && RaftMeetsPit(hostId, outline)))
+        AttachPitToRaft(pitId, hostId);
+    }
+  }
+}

@@ -107,6 +107,16 @@ class TTarvelOpSingleton {
 #define TARVEL_SLOTS_NAME \
   int GetGjNameByComId(const AcDbObjectId& id, int comId, int nameOnly, CString& name) override;
 
+// The extended-data application under which a pit keeps its host's handle.
+inline constexpr const wchar_t* kPitHostAppName = L"WELL";
+// The host that a pit's extended data names, in the pit's drawing; a null id
+// when it names none (no data, or a handle the drawing never gave out).
+AcDbObjectId PitHostOf(const AcDbObjectId& pitId);
+
+// Brings the links between pits and the rafts that hold them up to date.
+#define TARVEL_SLOTS_ATTACH \
+  void UpdateAttachImp(const AcDbObjectIdArray& pits, const AcDbObjectIdArray& hosts) override;
+
 // Free-outline steps: a new component id and, once the entity took it, its
 // attributes re-read (a member of its own, not a framework slot).
 #define TARVEL_MEMBERS_STEPEX_RECOM int SetComIdAndUpdate(const AcDbObjectId& id, int comId);
@@ -155,7 +165,7 @@ class TTarvelOpSingleton {
   X(COpBaseRailing, CCusLinetypeOpBase, 48, 15, 803, 803, CKwAcRailing, CKwAcRailing::GetFilterForRailing,                     \
     TARVEL_SLOTS_LINE_BG TARVEL_SLOTS_DEFAULT_BG TARVEL_SLOTS_TIP TARVEL_SLOTS_SIZE TARVEL_SLOTS_IMPORT_BG)                    \
   X(COpBasePitOfWell, CCusAreatypeOpBase, 74, 17, 510, 510, CKwAcPitOfWell, TarvelPitFilter,                                   \
-    TARVEL_SLOTS_TIP TARVEL_SLOTS_SIZE)                                                                                        \
+    TARVEL_SLOTS_TIP TARVEL_SLOTS_SIZE TARVEL_SLOTS_ATTACH)                                                                    \
   X(COpBaseYtypzs, CCusAreatypeOpBase, 42, 18, 815, 815, CKwAcYtypzs, CKwAcYtypzs::GetFilterForYtypzs,                         \
     TARVEL_SLOTS_AREA_BG TARVEL_SLOTS_DEFAULT_BG TARVEL_SLOTS_SIZE TARVEL_SLOTS_IMPORT_BG)                                     \
   X(COpBaseYaDing, CCusLinetypeOpBase, 44, 19, 813, 813, CKwAcYaDing, CKwAcYaDing::GetFilterForYaDing,                         \

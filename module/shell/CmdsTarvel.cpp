@@ -374,12 +374,6 @@ int CCmdsTarvel::SplitPolysAtArcs(const AcDbObjectIdArray& ids, AcDbObjectIdArra
   return 1;
 }
 
-void CCmdsTarvel::Cmd_DrawPit(int shape) {
-  static const wchar_t* const kNames[] = {L"Cmd_DrawPit(0)", L"Cmd_DrawPit(1)", L"Cmd_DrawPit(2)",
-                                          L"Cmd_DrawPit(3)"};
-  ReportNotAvailable(shape >= 0 && shape <= 3 ? kNames[shape] : L"Cmd_DrawPit");
-}
-
 // Building areas from the outer-wall outline, pushed outward as the dialog says.
 void CCmdsTarvel::Cmd_DrawBuildAreaAuto() {
   CResourceHandleGuard resources;

@@ -45,6 +45,13 @@ class CCmdsTarvel {
 
   // Pits.
   void Cmd_DrawPit(int shape);
+  // Replaces a new pit that lies over raft foundations of different tops
+  // (the top elevations rounded to whole millimetres) by one pit per piece of
+  // its outline over rafts of one top; pieces that lie apart from the rafts
+  // and pieces under 10000 mm² make no pit. Each piece goes to the raft that
+  // holds it, else to the pit's own host. 1 with the new pits in `pieces`
+  // and the pit erased; 0 when it stays whole (`pieces` emptied).
+  int SplitPitByMtjcTop(const AcDbObjectId& pitId, AcDbObjectIdArray& pieces);
 
   // Areas, segments and settings.
   void Cmd_DrawBuildAreaAuto();
