@@ -106,12 +106,6 @@ void PlaceAndTurn() {
 // Operation type of projecting components in the repeat check.
 constexpr int kOuterComOpType = 35;
 
-// Bodies that are not built yet say so on the command line, naming the
-// operation, so a user (and a test) sees which body the command reached.
-void ReportNotAvailable(const wchar_t* operation) {
-  acutPrintf(L"\n命令尚未提供：CCmdsTarvel::%s", operation);
-}
-
 // Construction segments may not be drawn or generated on a floor that
 // stands for several storeys: true, with the message, when the floor is one.
 bool RefusedOnMultiStoreyFloor(CCmdsTarvel& cmds) {
