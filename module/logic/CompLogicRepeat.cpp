@@ -157,11 +157,14 @@ int CCompLogicTarvel::IsBordersOverlap(const CArray<CGeBorder>& a, const CArray<
 int CCompLogicTarvel::IsBorderOverlap(const CGeBorder& a, const CGeBorder& b, double dist) {
   if (CGeLineOpr::IsParallel(a, b, kOverlapAngleTol, kOnTol) == 0) return 0;
   int kind = -1;
-  AcGePoint3d p;
-  if (a.IntersectWith(b, kind, p, kOnTol)) {
-    if (kind == 0 || kind == 2) return 1;
-    if (kind == 1)
-      return p.distanceTo(a.GetPointBegin()) >= dist && p.distanceTo(a.GetPointEnd()) >= dist ? 1 : 0;
+  AcGePoint3dArray pts;
+  if (a.IntersectWith(b, kind, pts, kOnTol)) {
+    if (kind == 0) return 1;
+    // Meeting points: one away from both ends of `a` overlaps. Two arcs of
+    // one circle that only touch end to end (the halves of a picked circle)
+    // meet at two points, both at ends, and do not repeat each other.
+    for (int k = 0; k < pts.length(); ++k)
+      if (pts[k].distanceTo(a.GetPointBegin()) >= dist && pts[k].distanceTo(a.GetPointEnd()) >= dist) return 1;
     return 0;
   }
   // Apart: an end of one close to the other overlaps only when the two are

@@ -302,8 +302,9 @@ class CCompLogicTarvel {
   // the border of `a` first).
   int IsBordersOverlap(const CArray<CGeBorder>& a, const CArray<CGeBorder>& b, double dist);
   // Two borders overlap when they are parallel within 0.087 (5 degrees) and
-  // - they meet along a stretch (collinear) or at two points, or
-  // - they meet at one point that lies at least `dist` from both ends of `a`,
+  // - they meet along a stretch (collinear), or
+  // - they meet at a point (of one or two) that lies at least `dist` from
+  //   both ends of `a`,
   // - or they do not meet, an end of one lies closer than `dist` to the other,
   //   and their left normals are neither equal nor opposite (so exactly
   //   parallel borders side by side never overlap through their ends).

@@ -272,6 +272,37 @@ TEST_F(Copings, BoardAndRailingCommandsBuildOnTheirPicks) {
   EXPECT_EQ(entitiesOf(AcDbCurve::desc()).length(), curvesBefore);
 }
 
+TEST_F(Copings, APickedCircleGivesBothHalves) {
+  // A circle is cut into two half circles; they meet end to end only, so
+  // neither repeats the other and the whole circle is covered.
+  append(new AcDbCircle(AcGePoint3d(0, 0, 0), AcGeVector3d::kZAxis, 1000.0));
+  const double halfCircle = 1000.0 * 3.14159265358979323846;
+  struct Kind {
+    const char* name;
+    int type;
+    void (CCmdsTarvel::*command)();
+    AcRxClass* cls;
+  };
+  const Kind kinds[] = {
+      {"copings", 813, &CCmdsTarvel::Cmd_DrawYaDingBySelLine, CKwAcYaDing::desc()},
+      {"parapet boards", 814, &CCmdsTarvel::Cmd_DrawRailingBoardByLine, CKwAcRailingBoard::desc()},
+      {"railings", 803, &CCmdsTarvel::Cmd_DrawRailingByLine, CKwAcRailing::desc()},
+  };
+  for (const Kind& k : kinds) {
+    SCOPED_TRACE(k.name);
+    ASSERT_TRUE(CVxComponentManager::Instance()->SetCurComID(comOfType(k.type)));
+    run(L"1000,0\n\n");
+    (CCmdsTarvel::Instance()->*k.command)();
+    AcDbObjectIdArray made = entitiesOf(k.cls);
+    ASSERT_EQ(made.length(), 2);
+    for (int i = 0; i < made.length(); ++i) EXPECT_NEAR(lengthOf(lineOf(made[i]).cent), halfCircle, 1e-6);
+    // The same circle again: both new halves repeat the old ones.
+    run(L"1000,0\n\n");
+    (CCmdsTarvel::Instance()->*k.command)();
+    EXPECT_EQ(entitiesOf(k.cls).length(), 2);
+  }
+}
+
 TEST_F(Copings, DrawnPathsGiveCopingsUntilAPathIsNotDrawn) {
   // Two paths, the second with an arc (three pieces), then Esc.
   run(L"0,0\n5000,0\n\n0,3000\n2000,3000\nA\n3000,4000\nL\n5000,4000\n\n*Cancel*\n");

@@ -218,6 +218,19 @@ TEST_F(DuplicateRemoval, BorderOverlapByIntersectionKind) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(logic().IsBorderOverlap(a, c.b, c.dist), c.overlap);
   }
+  // Arcs of one circle (radius 1000 about the origin).
+  const CGeBorder lower = B(-1000, 0, 1000, 0, 1), upper = B(1000, 0, -1000, 0, 1);
+  const CGeBorder quarter = B(1000, 0, 0, 1000, std::tan(M_PI / 8));
+  const Case arcCases[] = {
+      {"the other half, touching at both ends", upper, 100, 0},
+      {"the same half", lower, 100, 1},
+      {"three quarters over the lower half", B(0, 1000, 1000, 0, std::tan(3 * M_PI / 8)), 100, 1},
+      {"a quarter touching at one end", quarter, 100, 0},
+  };
+  for (const Case& c : arcCases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(logic().IsBorderOverlap(lower, c.b, c.dist), c.overlap);
+  }
   // The lists: some pair decides.
   CArray<CGeBorder> as, bs;
   as.Add(B(0, 5000, 10, 5000));
