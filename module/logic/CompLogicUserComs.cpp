@@ -49,11 +49,19 @@ const RingKind kEllipticRing = {L"请输入椭圆环宽度：", L"\n请选择椭
 // nothing.
 std::unique_ptr<CKwAcAreaCom> RingFromPreview(const RingKind& row, const CKwDbAreaComPreview& preview) {
   const AcGePoint3d& centre = preview.GetCentre();
+  // A width below 1 (a negative one too) is no width: the preview shows no
+  // outer outline for it, and the entity would take a negative one as its size.
   double width = preview.GetRingWidth();
-  if (row.elliptic)
-    return std::make_unique<CKwAcAreaCom>(centre, preview.GetDirection(), preview.GetFirstAxis(),
-                                          preview.GetSecondAxis(), width);
+  if (width < kMinRingSize) width = 0.0;
   double radius = preview.GetFirstAxis();
+  if (row.elliptic) {
+    // A second axis left below 1 (also when the second drag ended within 1 of
+    // the first axis, which the jig reports as no change) is previewed as a
+    // circle of the first axis; the component is made as shown.
+    double second = preview.GetSecondAxis();
+    if (second < kMinRingSize) second = radius;
+    return std::make_unique<CKwAcAreaCom>(centre, preview.GetDirection(), radius, second, width);
+  }
   if (radius < kMinRingSize && width < kMinRingSize) return nullptr;
   if (radius < kMinRingSize) {
     // No hole: a disc as large as the ring width.

@@ -81,6 +81,8 @@ TEST_F(UserComs, RingsFromTheDraggedRadiusAndWidth) {
       {"a ring", L"300\n1000,1000\n@sample 1500,1000\n2000,1000\n", RTNORM, 1000, 300},
       {"a tiny radius makes a disc of the width", L"300\n1000,1000\n1000.5,1000\n", RTNORM, 300, 0},
       {"both tiny make nothing", L"0.5\n1000,1000\n1000.5,1000\n", RTERROR, 0, 0},
+      {"a negative width is no width: a disc of the radius", L"-300\n1000,1000\n2000,1000\n", RTNORM, 1000, 0},
+      {"a tiny width is no width", L"0.5\n1000,1000\n2000,1000\n", RTNORM, 1000, 0},
       {"cancelled width", L"*Cancel*\n", RTCAN, 0, 0},
       {"cancelled centre", L"300\n*Cancel*\n", RTCAN, 0, 0},
       {"ended drag", L"300\n1000,1000\n\n", RTERROR, 0, 0},
@@ -144,6 +146,40 @@ TEST_F(UserComs, EllipticRingIsTurnedAboutItsCentre) {
   EXPECT_EQ(logic().Comp_DrawEllipse(ids), RTNONE);
   ASSERT_EQ(ids.length(), 1);
   EXPECT_TRUE(ringOf(ids[0]).direction.isEqualTo(AcGeVector3d::kXAxis, AcGeTol(1e-9, 1e-9)));
+}
+
+TEST_F(UserComs, EllipticRingWithoutASecondAxisIsTheCircleItsPreviewShows) {
+  // The second drag ends within 1 of the first axis (no change for the jig, so
+  // no second axis), or the ring width is negative: the component is the ring
+  // the preview drew, with an area.
+  struct Case {
+    const char* name;
+    const wchar_t* script;  // width, centre, first and second axis, turn
+    double radiusA, radiusB, width;
+  };
+  const Case cases[] = {
+      {"second pick on the first axis", L"100\n0,0\n2000,0\n0,2000\n0\n", 2000, 2000, 100},
+      {"second pick within 1 of it", L"100\n0,0\n2000,0\n0,2000.5\n0\n", 2000, 2000, 100},
+      {"negative width", L"-100\n0,0\n2000,0\n0,800\n0\n", 2000, 800, 0},
+  };
+  makeCurrent(903);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    queue(c.script);
+    AcDbObjectIdArray ids;
+    ASSERT_EQ(logic().Comp_DrawEllipse(ids), RTNORM);
+    EXPECT_EQ(leftInQueue(), 0u);
+    ASSERT_EQ(ids.length(), 1);
+    Ring r = ringOf(ids[0]);
+    EXPECT_NEAR(r.radiusA, c.radiusA, 1e-9);
+    EXPECT_NEAR(r.radiusB, c.radiusB, 1e-9);
+    EXPECT_NEAR(r.width, c.width, 1e-9);
+    EXPECT_TRUE(with<CKwAcAreaCom>(ids[0], [&](CKwAcAreaCom& a) {
+      AcDbPolyline bound;
+      EXPECT_TRUE(a.GetBound(bound));
+      EXPECT_GT(a.GetArea(), 0.0);
+    }));
+  }
 }
 
 TEST_F(UserComs, RingOfAComponentItCannotTakeLeavesNothing) {
