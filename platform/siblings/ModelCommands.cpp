@@ -308,11 +308,15 @@ void cmdList() {
       AcDbPolyline bound;
       double a = 0.0;
       if (kw->GetBound(bound) && bound.getArea(a) == Acad::eOk) {
-        // A closed strip (a ring apron) covers its outer loop less its inner one.
+        // A closed strip (a ring apron) covers its outer loop less its inner
+        // one; a closed line of no width (a free outline of steps or a ramp)
+        // covers what it encloses.
         if (const CKwAcLineEnt* line = CKwAcLineEnt::cast(e)) {
           AcDbPolyline inner;
           double hole = 0.0;
-          if (line->isClosed() && line->GetInnerBound(inner) && inner.getArea(hole) == Acad::eOk) a -= hole;
+          if (line->isClosed() && line->GetWidth() > 0.0 && line->GetInnerBound(inner) &&
+              inner.getArea(hole) == Acad::eOk)
+            a -= hole;
         }
         CString text;
         TVOC::Double2CString(a / 1e6, text, 3);

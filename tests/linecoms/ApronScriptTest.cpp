@@ -52,5 +52,19 @@ TEST(ApronScript, ARingApronListsTheAreaOfItsStrip) {
   EXPECT_EQ(countIn(out, "CKwAcSS on KW_零星 area 16.128 m2 component 4"), 2u) << out;
 }
 
+// Free-outline steps are closed lines of no width: they list what they enclose.
+TEST(ApronScript, AFreeOutlineOfStepsListsWhatItEncloses) {
+  const testsupport::TestFolder folder;
+  const std::filesystem::path& dir = folder.path;
+  {
+    std::ofstream script(dir / "steps.scr");
+    script << "PROJ_SETCUR\n16\nKW_LX_TJ_DRAWFREE\n0,0\n3000,0\n3000,2000\n0,2000\nC\n\nMODEL_LIST\n";
+  }
+  const std::string out = testsupport::runHost("--project " + (dir / "p.sqlite").string() + " --drawing " +
+                                               (dir / "d.dxf").string() + " " + (dir / "steps.scr").string());
+  EXPECT_EQ(countIn(out, "CKwAcStepEx: 1"), 1u) << out;
+  EXPECT_EQ(countIn(out, "area 6 m2"), 1u) << out;
+}
+
 }  // namespace
 #endif
