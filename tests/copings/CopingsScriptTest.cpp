@@ -15,7 +15,7 @@ using testsupport::countIn;
 
 TEST(CopingsScript, TheExampleLaysCopingsBoardsAndARailing) {
   const testsupport::TestFolder folder;
-  const std::string out = testsupport::runExample("05-copings", folder.path);
+  const std::string out = testsupport::runExample("09-copings", folder.path);
 
   const std::vector<std::string> listings = testsupport::listings(out);
   ASSERT_EQ(listings.size(), 5u) << out;

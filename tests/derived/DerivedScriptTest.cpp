@@ -14,7 +14,7 @@ using testsupport::countIn;
 
 TEST(DerivedScript, TheExampleSlopesANodeAndMakesYtypzsComponentsWithoutLeavingTemporaries) {
   const testsupport::TestFolder folder;
-  const std::string out = testsupport::runExample("05-derived", folder.path);
+  const std::string out = testsupport::runExample("10-derived", folder.path);
 
   EXPECT_EQ(countIn(out, "设置第1点标高 <3000>: 2800"), 1u) << out;
   EXPECT_EQ(countIn(out, "标高设置成功!"), 1u) << out;

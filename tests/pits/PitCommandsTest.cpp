@@ -43,9 +43,9 @@ TEST(PitCommands, TheExampleScript) {
   const std::filesystem::path dir = std::filesystem::path(testing::TempDir()) / "tarvel_pits_example";
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
-  std::filesystem::copy_file(examples / "07-pits.dxf", dir / "d.dxf");
+  std::filesystem::copy_file(examples / "11-pits.dxf", dir / "d.dxf");
   const std::string out = testsupport::runHost("--project " + (dir / "p.sqlite").string() + " --drawing " +
-                                               (dir / "d.dxf").string() + " " + (examples / "07-pits.scr").string());
+                                               (dir / "d.dxf").string() + " " + (examples / "11-pits.scr").string());
   std::filesystem::remove_all(dir);
   const size_t at = out.rfind("Command: MODEL_LIST");
   ASSERT_NE(at, std::string::npos) << out;

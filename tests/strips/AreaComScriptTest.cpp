@@ -14,7 +14,7 @@ using testsupport::countIn;
 
 TEST(AreaComScript, RectanglesRingsAndAnEllipticRing) {
   const testsupport::TestFolder folder;
-  const std::string out = testsupport::runExample("05-area-components", folder.path);
+  const std::string out = testsupport::runExample("08-area-components", folder.path);
 
   EXPECT_EQ(countIn(out, "命令尚未提供"), 0u) << out;
   const size_t at = out.find("Command: MODEL_LIST");
