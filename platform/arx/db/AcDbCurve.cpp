@@ -7,11 +7,11 @@
 #include <boost/geometry/index/rtree.hpp>
 #include <cmath>
 #include <limits>
-#include <unordered_map>
 #include <vector>
 
 #include "arx/db/detail/CurveGeom.h"
 #include "arx/db/detail/GeConv.h"
+#include "arx/planar/CellGrid.h"
 
 ACRX_NO_CONS_DEFINE_MEMBERS(AcDbCurve, AcDbEntity)
 
@@ -218,57 +218,20 @@ std::vector<std::pair<size_t, size_t>> candidatePairs(const std::vector<Piece>& 
   return pairs;
 }
 
-// Intersection points in order of their parameter on the first curve, a point
-// within tol of one already kept left out. The kept points sit in a grid of
-// cells 2·tol wide, so a point is compared only with those of its own and the
-// neighbouring cells (any point within tol of it lies there).
-class NearPoints {
- public:
-  explicit NearPoints(double tol) : tol_(tol), cell_(2.0 * tol > 0.0 ? 2.0 * tol : 1.0) {}
-  // True when the point is kept (no kept point lies within tol of it).
-  bool keep(const V3& p) {
-    long long cx = cellOf(p.x), cy = cellOf(p.y);
-    for (long long dx = -1; dx <= 1; ++dx)
-      for (long long dy = -1; dy <= 1; ++dy) {
-        auto it = cells_.find(key(cx + dx, cy + dy));
-        if (it == cells_.end()) continue;
-        for (const V3& q : it->second)
-          if ((q - p).len() <= tol_) return false;
-      }
-    cells_[key(cx, cy)].push_back(p);
-    return true;
-  }
-
- private:
-  long long cellOf(double v) const {
-    // Coordinates beyond the range of a cell number share the outermost cells
-    // (still compared exactly); so does a coordinate that is not a number.
-    constexpr double kMaxCell = 1e15;
-    double c = std::floor(v / cell_);
-    if (!(c > -kMaxCell)) c = -kMaxCell;
-    if (c > kMaxCell) c = kMaxCell;
-    return static_cast<long long>(c);
-  }
-  static std::pair<long long, long long> key(long long x, long long y) { return {x, y}; }
-  struct Hash {
-    size_t operator()(const std::pair<long long, long long>& k) const {
-      unsigned long long h = static_cast<unsigned long long>(k.first) * 0x9E3779B97F4A7C15ull;
-      h ^= static_cast<unsigned long long>(k.second) + 0x7F4A7C159E3779B9ull + (h << 6) + (h >> 2);
-      return static_cast<size_t>(h);
-    }
-  };
-  double tol_, cell_;
-  std::unordered_map<std::pair<long long, long long>, std::vector<V3>, Hash> cells_;
-};
-
-// Sorts the found points by parameter and drops those within tol of a point
-// kept before them.
+// Sorts the found points by their parameter on the first curve and drops
+// those within tol of a point kept before them. The kept points sit in a grid
+// of cells 2·tol wide, so a point is compared only with those of its own and
+// the neighbouring cells (any point within tol of it lies there).
 void keepDistinct(std::vector<std::pair<double, V3>>& found, double tol) {
   std::sort(found.begin(), found.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
-  NearPoints kept(tol);
+  tarvel_planar::CellGrid<V3> kept(2.0 * tol > 0.0 ? 2.0 * tol : 1.0);
   std::vector<std::pair<double, V3>> unique;
-  for (const auto& f : found)
-    if (kept.keep(f.second)) unique.push_back(f);
+  for (const auto& f : found) {
+    const V3& p = f.second;
+    if (kept.find(p.x, p.y, [&](const V3& q) { return (q - p).len() <= tol; })) continue;
+    kept.insert(p.x, p.y, p);
+    unique.push_back(f);
+  }
   found.swap(unique);
 }
 
