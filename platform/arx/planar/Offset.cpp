@@ -14,6 +14,19 @@
 
 namespace tarvel_planar {
 
+Seg movedLeft(const Seg& s, double e, double* radius) {
+  if (!s.isArc()) {
+    const Pt n = (s.b - s.a).unit().perp();
+    return Seg(s.a + n * e, s.b + n * e, 0.0);
+  }
+  const Pt c = s.center();
+  const double r = s.radius();
+  const double rr = r - e * (s.bulge > 0.0 ? 1.0 : -1.0);
+  if (radius) *radius = rr;
+  // Through the centre the moved ends land on the far side (rr < 0).
+  return Seg(c + (s.a - c) * (rr / r), c + (s.b - c) * (rr / r), s.bulge);
+}
+
 namespace {
 
 namespace bg = boost::geometry;
@@ -30,18 +43,8 @@ struct Moved {
 Moved move(const Seg& s, double e) {
   Moved m;
   m.src = s;
-  if (!s.isArc()) {
-    Pt n = (s.b - s.a).unit().perp();
-    m.off = Seg(s.a + n * e, s.b + n * e, 0.0);
-    return m;
-  }
-  Pt c = s.center();
-  double r = s.radius();
-  double rr = r - e * (s.bulge > 0.0 ? 1.0 : -1.0);
-  m.newRadius = rr;
-  m.collapsed = rr <= 1e-12 * r;
-  // Through the centre the moved ends land on the far side (rr < 0).
-  m.off = Seg(c + (s.a - c) * (rr / r), c + (s.b - c) * (rr / r), s.bulge);
+  m.off = movedLeft(s, e, &m.newRadius);
+  m.collapsed = s.isArc() && m.newRadius <= 1e-12 * s.radius();
   return m;
 }
 

@@ -44,4 +44,10 @@ bool offsetClosed(const Ring& src, double d, Shape& out, const OffsetOptions& op
 // False for a path of fewer than two distinct points.
 bool offsetOpen(const std::vector<Vertex>& path, double d, std::vector<Vertex>& out, const OffsetOptions& opt = {});
 
+// One segment moved by e to the left of its direction of travel: a line to the
+// parallel one, an arc to the concentric one of the same included angle. For
+// an arc, `radius` (when given) receives its signed radius after the move: at
+// or below zero the move went through the centre.
+Seg movedLeft(const Seg& s, double e, double* radius = nullptr);
+
 }  // namespace tarvel_planar

@@ -8,6 +8,7 @@
 #include "arx/db/AcDbDatabase.h"
 #include "arx/db/AcDbLine.h"
 #include "arx/db/AcDbSymbolTable.h"
+#include "arx/planar/Offset.h"
 #include "arx/planar/Segment.h"
 #include "base/arxbase/KwFunDat.h"
 #include "geometry/KwPoly.h"
@@ -17,23 +18,6 @@ namespace {
 
 using tarvel_planar::Pt;
 using tarvel_planar::Seg;
-
-// The segment moved by d to the left of its direction of travel; false for an
-// arc moved through its centre.
-bool movedLeft(const Seg& s, double d, Seg& out) {
-  if (!s.isArc()) {
-    const Pt n = (s.b - s.a).unit().perp();
-    out = Seg(s.a + n * d, s.b + n * d, 0.0);
-    return true;
-  }
-  const Pt c = s.center();
-  const double r = s.radius();
-  // Left of a counter-clockwise arc is towards its centre.
-  const double rr = r - d * (s.bulge > 0.0 ? 1.0 : -1.0);
-  if (!(rr > 1e-9 * r)) return false;
-  out = Seg(c + (s.a - c) * (rr / r), c + (s.b - c) * (rr / r), s.bulge);
-  return true;
-}
 
 // Where the moved segments `in` and `out` meet: the crossing of their
 // carriers nearest to the gap between them; false when they never meet.
@@ -77,7 +61,11 @@ int CKWGeoOpr::MovePoly(const AcDbPolyline& poly, const AcGeDoubleArray& offsets
   std::vector<Seg> moved(static_cast<size_t>(segs));
   for (int i = 0; i < segs; ++i) {
     const Seg s(Pt(pts[i].x, pts[i].y), Pt(pts[(i + 1) % verts].x, pts[(i + 1) % verts].y), bulges[i]);
-    if (!(s.chord() > 0.0) || !movedLeft(s, offsets[i], moved[static_cast<size_t>(i)])) return 0;
+    if (!(s.chord() > 0.0)) return 0;
+    double radius = 0.0;
+    moved[static_cast<size_t>(i)] = tarvel_planar::movedLeft(s, offsets[i], &radius);
+    // An arc moved onto or through its centre is gone.
+    if (s.isArc() && !(radius > 1e-9 * s.radius())) return 0;
   }
   const bool closed = poly.isClosed();
   // start[i], end[i]: where moved segment i begins and ends after the joins;
