@@ -100,7 +100,7 @@ int DrawLineComOnCurve(CCompLogicTarvel& logic, const LineComKind& row, const Ac
   int status = guard.Open(ent, newId, AcDb::kForWrite, false, kSourceFile, __LINE__);
   if (status != 0) {
     Log(row.entityOpenLog, status);
-    KwFun::ent::Erase(newId, true);  // nothing half-made stays
+    tarvel_logic::EraseMade(newId);  // nothing half-made stays
     return RTERROR;
   }
   ent->SetName(name);
@@ -310,7 +310,7 @@ int CCompLogicTarvel::CreateNewSS(AcDbObjectId& newId, const AcDbPolyline& outli
   if (status != 0) {
     CErrLog::Instance()->PrintErrorMsg(L"CCompLogicTarvel::CreateNewSS函数中打开实体SS出错，错误码为： %d", kErrLogCode,
                                        status);
-    KwFun::ent::Erase(id, true);
+    tarvel_logic::EraseMade(id);
     return RTERROR;
   }
   ss->SetName(name);

@@ -97,7 +97,7 @@ int FinishOuterCom(const AcDbObjectId& id, const wchar_t* failureLog, Fn&& fill)
     }
   }
   CErrLog::Instance()->PrintErrorMsg(failureLog, kErrLogCode);
-  KwFun::ent::Erase(id, true);
+  tarvel_logic::EraseMade(id);
   return RTERROR;
 }
 
