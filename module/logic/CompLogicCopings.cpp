@@ -70,16 +70,14 @@ int CCompLogicTarvel::CreateYaDingFromBorder(int comId, const CGeBorder& border,
   AcDbObjectId made;
   if (CreateComEnt<CKwAcYaDing>(made, comId, cent) != RTNORM) return 0;
 
-  TKwAcDbOpenAcTion<CKwAcYaDing> guard;
-  CKwAcYaDing* coping = nullptr;
-  if (guard.Open(coping, made, AcDb::kForWrite, false, kSourceFile, __LINE__) != 0) {
-    // An unnamed coping with the widths of its creation is not one to keep.
-    tarvel_logic::EraseMade(made);
+  // An unnamed coping with the widths of its creation is not one to keep.
+  if (!tarvel_logic::FinishMade<CKwAcYaDing>(made, kSourceFile, [&](CKwAcYaDing& coping) {
+        coping.SetName(name);
+        coping.setWidth(width);
+        coping.SetLeftWidth(leftWidth);
+        return true;
+      }))
     return 0;
-  }
-  coping->SetName(name);
-  coping->setWidth(width);
-  coping->SetLeftWidth(leftWidth);
   newId = made;
   return 1;
 }

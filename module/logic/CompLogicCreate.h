@@ -13,8 +13,10 @@
 // and taken away again when the append is refused.
 #include <memory>
 #include <type_traits>
+#include <utility>
 
 #include "arx/acadstd.h"
+#include "common/TKwAcDbOpenAcTion.h"
 #include "entities/KwEntities.h"
 #include "geometry/KwPoly.h"
 #include "logic/CompLogicTarvel.h"
@@ -62,6 +64,31 @@ int AppendComEnt(std::unique_ptr<CKwAcEntity> ent, int comId, AcDbObjectId& newI
 // there, so such a layer is unlocked for the erase and locked again.
 void EraseMade(const AcDbObjectId& id);
 void EraseMade(const AcDbObjectIdArray& ids);
+
+// Opens a component the caller has just made for write and hands it to
+// `finish`, which answers whether it is finished. One that does not open
+// (`onOpenFailure` gets the status first) or is not finished is taken away
+// again (EraseMade), so nothing half-made stays: false then.
+template <class T, class Finish, class OnOpenFailure>
+bool FinishMade(const AcDbObjectId& id, const wchar_t* sourceFile, Finish&& finish, OnOpenFailure&& onOpenFailure) {
+  bool finished = false;
+  {
+    TKwAcDbOpenAcTion<T> guard;
+    T* ent = nullptr;
+    const int status = guard.Open(ent, id, AcDb::kForWrite, false, sourceFile, __LINE__);
+    if (status != 0)
+      onOpenFailure(status);
+    else
+      finished = finish(*ent);
+  }
+  if (!finished) EraseMade(id);
+  return finished;
+}
+
+template <class T, class Finish>
+bool FinishMade(const AcDbObjectId& id, const wchar_t* sourceFile, Finish&& finish) {
+  return FinishMade<T>(id, sourceFile, std::forward<Finish>(finish), [](int) {});
+}
 
 }  // namespace tarvel_logic
 

@@ -95,18 +95,16 @@ int DrawLineComOnCurve(CCompLogicTarvel& logic, const LineComKind& row, const Ac
   int created = logic.CreateComEnt<T>(newId, comId, cent);
   if (created != RTNORM) return created;
 
-  TKwAcDbOpenAcTion<T> guard;
-  T* ent = nullptr;
-  int status = guard.Open(ent, newId, AcDb::kForWrite, false, kSourceFile, __LINE__);
-  if (status != 0) {
-    Log(row.entityOpenLog, status);
-    KwFun::ent::Erase(newId, true);  // nothing half-made stays
-    return RTERROR;
-  }
-  ent->SetName(name);
-  ent->setWidth(width);
-  ent->SetLeftWidth(leftWidth);
-  return RTNORM;
+  const bool finished = tarvel_logic::FinishMade<T>(
+      newId, kSourceFile,
+      [&](T& ent) {
+        ent.SetName(name);
+        ent.setWidth(width);
+        ent.SetLeftWidth(leftWidth);
+        return true;
+      },
+      [&](int status) { Log(row.entityOpenLog, status); });
+  return finished ? RTNORM : RTERROR;
 }
 
 // --- Apron geometry ---------------------------------------------------------------------
@@ -304,19 +302,20 @@ int CCompLogicTarvel::CreateNewSS(AcDbObjectId& newId, const AcDbPolyline& outli
   AcDbObjectId id;
   int created = CreateComEnt<CKwAcSS>(id, comId, cent);
   if (created != RTNORM) return created;
-  TKwAcDbOpenAcTion<CKwAcSS> guard;
-  CKwAcSS* ss = nullptr;
-  int status = guard.Open(ss, id, AcDb::kForWrite, false, kSourceFile, __LINE__);
-  if (status != 0) {
-    CErrLog::Instance()->PrintErrorMsg(L"CCompLogicTarvel::CreateNewSS函数中打开实体SS出错，错误码为： %d", kErrLogCode,
-                                       status);
-    KwFun::ent::Erase(id, true);
-    return RTERROR;
-  }
-  ss->SetName(name);
-  ss->setWidth(width);
-  ss->SetLeftWidth(leftWidth);
-  ss->SetAutoBuild(autoBuild);
+  const bool finished = tarvel_logic::FinishMade<CKwAcSS>(
+      id, kSourceFile,
+      [&](CKwAcSS& ss) {
+        ss.SetName(name);
+        ss.setWidth(width);
+        ss.SetLeftWidth(leftWidth);
+        ss.SetAutoBuild(autoBuild);
+        return true;
+      },
+      [](int status) {
+        CErrLog::Instance()->PrintErrorMsg(L"CCompLogicTarvel::CreateNewSS函数中打开实体SS出错，错误码为： %d",
+                                           kErrLogCode, status);
+      });
+  if (!finished) return RTERROR;
   newId = id;
   return RTNORM;
 }

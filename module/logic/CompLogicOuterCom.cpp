@@ -88,17 +88,14 @@ double FreeEdgeWidth(int comId) {
 // component stays behind.
 template <class Fn>
 int FinishOuterCom(const AcDbObjectId& id, const wchar_t* failureLog, Fn&& fill) {
-  {
-    TKwAcDbOpenAcTion<CKwAcOuterCom> guard;
-    CKwAcOuterCom* oc = nullptr;
-    if (guard.Open(oc, id, AcDb::kForWrite, false, kSourceFile, __LINE__) == 0) {
-      fill(*oc);
-      return RTNORM;
-    }
-  }
-  CErrLog::Instance()->PrintErrorMsg(failureLog, kErrLogCode);
-  KwFun::ent::Erase(id, true);
-  return RTERROR;
+  const bool finished = tarvel_logic::FinishMade<CKwAcOuterCom>(
+      id, kSourceFile,
+      [&](CKwAcOuterCom& oc) {
+        fill(oc);
+        return true;
+      },
+      [&](int) { CErrLog::Instance()->PrintErrorMsg(failureLog, kErrLogCode); });
+  return finished ? RTNORM : RTERROR;
 }
 
 }  // namespace

@@ -62,19 +62,9 @@ int CopyCurve(const AcDbObjectId& curveId, const CurveRead& read, AcDbPolyline& 
 // not open (logged) or `finish` refuses, it is erased again: RTERROR.
 template <class T, class Finish>
 int FinishNewEntity(const AcDbObjectId& newId, const wchar_t* openLog, Finish finish) {
-  bool finished = false;
-  {
-    TKwAcDbOpenAcTion<T> guard;
-    T* ent = nullptr;
-    int status = guard.Open(ent, newId, AcDb::kForWrite, false, kSourceFile, __LINE__);
-    if (status != 0)
-      Log(openLog, status);
-    else
-      finished = finish(*ent);
-  }
-  if (finished) return RTNORM;
-  tarvel_logic::EraseMade(newId);
-  return RTERROR;
+  return tarvel_logic::FinishMade<T>(newId, kSourceFile, finish, [&](int status) { Log(openLog, status); })
+             ? RTNORM
+             : RTERROR;
 }
 
 // The width of a post-cast strip of the component: false when it is refused.

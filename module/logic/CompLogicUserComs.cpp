@@ -130,17 +130,13 @@ int CCompLogicTarvel::Comp_DrawAreaCom(const AcDbObjectId& curveId, AcDbObjectId
   AcDbObjectId made;
   int created = CreateComEnt<CKwAcAreaCom>(made, comId, bound);
   if (created != RTNORM) return created;
-  {
-    TKwAcDbOpenAcTion<CKwAcAreaCom> guard;
-    CKwAcAreaCom* com = nullptr;
-    if (guard.Open(com, made, AcDb::kForWrite, false, kSourceFile, __LINE__) == 0) {
-      com->SetName(name);
-      newId = made;
-      return RTNORM;
-    }
-  }
-  tarvel_logic::EraseMade(made);
-  return RTERROR;
+  if (!tarvel_logic::FinishMade<CKwAcAreaCom>(made, kSourceFile, [&](CKwAcAreaCom& com) {
+        com.SetName(name);
+        return true;
+      }))
+    return RTERROR;
+  newId = made;
+  return RTNORM;
 }
 
 int CCompLogicTarvel::Comp_DrawTorus(AcDbObjectIdArray& newIds) { return DrawRing(*this, kRing, newIds); }
@@ -167,21 +163,16 @@ int CCompLogicTarvel::Comp_DrawPointCom() {
   int created = CreateComEnt<CKwAcPointCom>(newId, comId, circle);
   if (created != RTNORM) return created;
 
-  {
-    TKwAcDbOpenAcTion<CKwAcPointCom> guard;
-    CKwAcPointCom* com = nullptr;
-    if (guard.Open(com, newId, AcDb::kForWrite, false, kSourceFile, __LINE__) == 0) {
-      com->SetFillType(kPointComFill);
-      com->SetInsertPt(pt);
-      // The label was placed by the insertion point the creation knew (the origin).
-      com->InitTextPosition(tarvel_logic::kTextDistance);
-      com->SetName(name);
-      return RTNORM;
-    }
-  }
   // Not placed: nothing half-made stays in the drawing.
-  tarvel_logic::EraseMade(newId);
-  return RTERROR;
+  const bool placed = tarvel_logic::FinishMade<CKwAcPointCom>(newId, kSourceFile, [&](CKwAcPointCom& com) {
+    com.SetFillType(kPointComFill);
+    com.SetInsertPt(pt);
+    // The label was placed by the insertion point the creation knew (the origin).
+    com.InitTextPosition(tarvel_logic::kTextDistance);
+    com.SetName(name);
+    return true;
+  });
+  return placed ? RTNORM : RTERROR;
 }
 
 int CCompLogicTarvel::Comp_DrawCubeCom() {
@@ -193,14 +184,9 @@ int CCompLogicTarvel::Comp_DrawCubeCom() {
   AcDbObjectId newId;
   int created = CreateComEntAtPoint<CKwAcCubeCom>(newId, comId, pt);
   if (created != RTNORM) return created;
-  {
-    TKwAcDbOpenAcTion<CKwAcCubeCom> guard;
-    CKwAcCubeCom* com = nullptr;
-    if (guard.Open(com, newId, AcDb::kForWrite, false, kSourceFile, __LINE__) == 0) {
-      com->Invalidate();
-      return RTNORM;
-    }
-  }
-  tarvel_logic::EraseMade(newId);
-  return RTERROR;
+  const bool finished = tarvel_logic::FinishMade<CKwAcCubeCom>(newId, kSourceFile, [](CKwAcCubeCom& com) {
+    com.Invalidate();
+    return true;
+  });
+  return finished ? RTNORM : RTERROR;
 }

@@ -33,16 +33,10 @@ constexpr int kRemoveRepeatsAndStraights = 3;
 
 // Names the new component; when it does not reopen it is taken away again.
 bool NameNewComponent(const AcDbObjectId& id, const CString& name) {
-  {
-    TKwAcDbOpenAcTion<CKwAcYtypzs> guard;
-    CKwAcYtypzs* ent = nullptr;
-    if (guard.Open(ent, id, AcDb::kForWrite, false, kSourceFile, __LINE__) == 0) {
-      ent->SetName(name);
-      return true;
-    }
-  }
-  tarvel_logic::EraseMade(id);
-  return false;
+  return tarvel_logic::FinishMade<CKwAcYtypzs>(id, kSourceFile, [&](CKwAcYtypzs& ent) {
+    ent.SetName(name);
+    return true;
+  });
 }
 
 // The closed copy without widths of a polyline; false when the id is none.

@@ -131,6 +131,55 @@ TEST_F(LineComBuilders, FailuresMakeNothingAndDrainsLogThem) {
   EXPECT_TRUE(entitiesOf(CKwAcLineEnt::desc()).isEmpty());
 }
 
+// On a locked layer the drawing takes a new component but does not let it be
+// opened to be finished: it is taken away again and the layer keeps its lock.
+TEST_F(LineComBuilders, ComponentsThatDoNotReopenOnALockedLayerAreTakenAway) {
+  struct Case {
+    short comType;
+    int (CCompLogicTarvel::*build)(const AcDbObjectId&);
+    AcRxClass* (*desc)();
+    const wchar_t* log;
+  };
+  const Case cases[] = {
+      {808, &CCompLogicTarvel::Comp_DrawPSG, &CKwAcPSG::desc, L"CCompLogicTarvel::Comp_DrawPSG函数中，打开PSG出错"},
+      {804, &CCompLogicTarvel::Comp_DrawSS, &CKwAcSS::desc, L"CCompLogicTarvel::CreateNewSS函数中打开实体SS出错"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.comType);
+    ASSERT_TRUE(CVxComponentManager::Instance()->SetCurComID(comOfType(c.comType)));
+    const AcDbObjectId curve = addPoly({{0, 0, 0}, {4000, 0, 0}});
+    ASSERT_EQ((logic().*c.build)(curve), RTNORM);
+    const AcDbObjectIdArray before = entitiesOf(c.desc());
+    ASSERT_EQ(before.length(), 1);
+    AcDbObjectId layerId;
+    {
+      AcDbEntity* ent = nullptr;
+      ASSERT_EQ(acdbOpenObject(ent, before[0], AcDb::kForRead), Acad::eOk);
+      layerId = ent->layerId();
+      ent->close();
+    }
+    auto setLock = [&](bool locked) {
+      AcDbLayerTableRecord* layer = nullptr;
+      ASSERT_EQ(acdbOpenObject(layer, layerId, AcDb::kForWrite), Acad::eOk);
+      layer->setIsLocked(locked);
+      layer->close();
+    };
+    setLock(true);
+    CErrLog::Instance()->Clear();
+    EXPECT_EQ((logic().*c.build)(curve), RTERROR);
+    EXPECT_TRUE(CErrLog::Instance()->Last().Find(c.log) == 0);
+    const AcDbObjectIdArray after = entitiesOf(c.desc());
+    ASSERT_EQ(after.length(), 1);
+    EXPECT_EQ(after[0], before[0]);
+    AcDbLayerTableRecord* layer = nullptr;
+    ASSERT_EQ(acdbOpenObject(layer, layerId, AcDb::kForRead), Acad::eOk);
+    EXPECT_TRUE(layer->isLocked());
+    layer->close();
+    setLock(false);
+    KwFun::ent::Erase(after, true);
+  }
+}
+
 TEST_F(LineComBuilders, ListsRunEveryCurveWhateverTheSingleResults) {
   ASSERT_TRUE(CVxComponentManager::Instance()->SetCurComID(comOfType(811)));
   AcDbObjectIdArray curves;
