@@ -148,6 +148,9 @@ class CCADInterCmnTarvel {
   // One apron ("选择散水:"), asked again while nothing is picked: 5100 with
   // its id, -5001 when cancelled.
   int PickSS(AcDbObjectId& ssId);
+  // One raft foundation, pile cap or isolated footing ("\n选择满堂基础或承台独基:")
+  // to hold a pit: 5100 with its id, -5001 when nothing was picked.
+  int PickPitHost(AcDbObjectId& hostId);
   // Components of every kind but construction segments and building areas
   // ("\n选择需要指定分区的构件:"), then one construction segment ("\n选择需要指
   // 定的施工段:"): 5100, or -5001.

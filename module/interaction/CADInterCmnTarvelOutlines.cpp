@@ -53,6 +53,16 @@ bool AppendOrDelete(std::unique_ptr<AcDbEntity> ent, AcDbObjectId& id) {
 
 bool IsAmong(const AcDbObjectIdArray& ids, const AcDbObjectId& id) { return ids.contains(id); }
 
+// `corners` replaced by the rectangle of two corners: the first, (x2, y1), the
+// second and (x1, y2).
+void SetRectCorners(const AcGePoint3d& first, const AcGePoint3d& second, AcGePoint3dArray& corners) {
+  corners.setLogicalLength(0);
+  corners.append(first);
+  corners.append(AcGePoint3d(second.x, first.y, first.z));
+  corners.append(second);
+  corners.append(AcGePoint3d(first.x, second.y, second.z));
+}
+
 }  // namespace
 
 // --- Corners and rectangles -------------------------------------------------------
@@ -64,11 +74,16 @@ int CCADInterCmnTarvel::GetRectCorners(AcGePoint3dArray& corners) {
   status = acedGetCorner(first, kSecondPointPrompt, second);
   if (status != RTNORM) return status;
   // The list holds one rectangle, whatever the caller had in it.
-  corners.setLogicalLength(0);
-  corners.append(AcGePoint3d(first[0], first[1], first[2]));
-  corners.append(AcGePoint3d(second[0], first[1], first[2]));
-  corners.append(AcGePoint3d(second[0], second[1], second[2]));
-  corners.append(AcGePoint3d(first[0], second[1], second[2]));
+  SetRectCorners(AcGePoint3d(first[0], first[1], first[2]), AcGePoint3d(second[0], second[1], second[2]), corners);
+  return RTNORM;
+}
+
+int CCADInterCmnTarvel::GetRectCorners2(AcGePoint3dArray& corners) {
+  AcGePoint3d first, second;
+  const int status = GetTwoCorners(first, second, false);
+  if (status != RTNORM) return status;
+  // A caller asking again in a loop must not get the last rectangle in front.
+  SetRectCorners(first, second, corners);
   return RTNORM;
 }
 

@@ -32,7 +32,7 @@ const wchar_t* const kBeamPrompt = L"\n请选择梁:";
 constexpr int kApronKind = 6;
 constexpr int kSlabComType = 401;
 constexpr int kSGDComType = 818;
-constexpr int kOpWall = 0, kOpColumn = 1, kOpRaft = 4, kOpBeam = 27, kOpGroup = -5;
+constexpr int kOpWall = 0, kOpColumn = 1, kOpFooting = 2, kOpRaft = 4, kOpBeam = 27, kOpGroup = -5;
 constexpr int kOpBuildArea = 33, kOpSGD = 91;
 constexpr int kOpDrain = 37, kOpEaves = 40, kOpParapetBoard = 43, kOpOuterWallNode = 47, kOpRailing = 48;
 // A click tests this square about the point.
@@ -75,6 +75,15 @@ int CCADInterCmnTarvel::PickSS(AcDbObjectId& ssId) {
   }
   if (status != RTNORM || ids.isEmpty()) return RTERROR;
   ssId = ids.first();
+  return RTNORM;
+}
+
+int CCADInterCmnTarvel::PickPitHost(AcDbObjectId& hostId) {
+  AcDbObjectIdArray picked;
+  if (SelectByOps(OperationsOf({kOpRaft, kOpFooting}), L"\n选择满堂基础或承台独基:", true, picked) != RTNORM ||
+      picked.isEmpty())
+    return RTERROR;
+  hostId = picked.first();
   return RTNORM;
 }
 

@@ -113,6 +113,15 @@ bool RefusedOnMultiStoreyFloor(CCmdsTarvel& cmds) {
   AfxMessageBox(L"标准层及错层不允许布置施工段", MB_ICONINFORMATION);
   return true;
 }
+
+// A new segment that repeats one of its category is taken away again by the
+// check, with the message; one that stays joins `drawn`.
+void KeepUnlessRepeatedSGD(const AcDbObjectId& id, AcDbObjectIdArray& drawn) {
+  if (CCompLogicTarvel::Instance()->CheckSGDRepeat(id))
+    AfxMessageBox(L"同一类型施工段不能重复布置!", MB_ICONINFORMATION);
+  else
+    drawn.append(id);
+}
 }  // namespace
 
 CCmdsTarvel* CCmdsTarvel::Instance() { return GetOrCreateModuleSingleton<CCmdsTarvel>(); }
@@ -197,17 +206,17 @@ void CCmdsTarvel::Cmd_DrawAreaComRect() {
     if (CCompLogicTarvel::Instance()->Comp_DrawAreaCom(rectId, newId) != RTNORM) break;
     made.append(newId);
   }
-  if (!made.isEmpty()) CCorrectByAxis::AlignByAxis(acdbHostApplicationServices()->workingDatabase(), made);
+  if (!made.isEmpty()) CCorrectByAxis::AlignByAxis(WorkingDb(), made);
 }
 void CCmdsTarvel::Cmd_DrawAreaComRing() {
   AcDbObjectIdArray made;
   CCompLogicTarvel::Instance()->Comp_DrawTorus(made);
-  CCorrectByAxis::AlignByAxis(acdbHostApplicationServices()->workingDatabase(), made);
+  CCorrectByAxis::AlignByAxis(WorkingDb(), made);
 }
 void CCmdsTarvel::Cmd_DrawAreaComEllipseRing() {
   AcDbObjectIdArray made;
   CCompLogicTarvel::Instance()->Comp_DrawEllipse(made);
-  CCorrectByAxis::AlignByAxis(acdbHostApplicationServices()->workingDatabase(), made);
+  CCorrectByAxis::AlignByAxis(WorkingDb(), made);
 }
 // Ramps and steps: each placed, turned about its insertion point by the
 // user, redrawn, and aligned.
@@ -224,8 +233,7 @@ void CCmdsTarvel::Cmd_DrawOuterCom() {
   CCheckRepeat check;
   check.SetAreaBoundStyle(1);
   check.CheckAreaRepeat(kOuterComOpType, newIds, 1, 1);
-  if (newIds.length() > 0 && newIds[0].isErased())
-    UIFunction::KWMessageBox(L"构件重复，请重新布置:", CString(), 0);
+  TellIfRemovedAsRepeat(newIds);
 }
 void CCmdsTarvel::Cmd_DrawOuterComFree() {
   AcDbObjectIdArray edges, newIds;
@@ -428,15 +436,9 @@ void CCmdsTarvel::Cmd_Test() {
 // the ones kept are numbered among all segments and aligned.
 void CCmdsTarvel::Cmd_DrawSGDFree() {
   if (RefusedOnMultiStoreyFloor(*this)) return;
-  CCompLogicTarvel* logic = CCompLogicTarvel::Instance();
   AcDbObjectIdArray drawn;
   AcDbObjectId id;
-  while (CCADInterCmnTarvel::Instance()->DrawSGDByJig(id)) {
-    if (logic->CheckSGDRepeat(id))
-      AfxMessageBox(L"同一类型施工段不能重复布置!", MB_ICONINFORMATION);
-    else
-      drawn.append(id);
-  }
+  while (CCADInterCmnTarvel::Instance()->DrawSGDByJig(id)) KeepUnlessRepeatedSGD(id, drawn);
   RenumberSGDs(drawn);
   CCorrectByAxis::AlignByAxis(WorkingDb(), drawn);
 }
@@ -452,13 +454,10 @@ void CCmdsTarvel::Cmd_DrawSGDRect() {
     if (corners.isEmpty()) continue;
     AcDbObjectId id;
     if (logic->Comp_DrawSGD(corners, id) != RTNORM) continue;
-    if (logic->CheckSGDRepeat(id))
-      AfxMessageBox(L"同一类型施工段不能重复布置!", MB_ICONINFORMATION);
-    else
-      drawn.append(id);
+    KeepUnlessRepeatedSGD(id, drawn);
   }
   RenumberSGDs(drawn);
-  CCorrectByAxis::AlignByAxis(acdbHostApplicationServices()->workingDatabase(), drawn);
+  CCorrectByAxis::AlignByAxis(WorkingDb(), drawn);
 }
 // Segments generated along the post-cast strips, with the count in a message.
 void CCmdsTarvel::Cmd_AutoBuildSGD() {
@@ -579,7 +578,7 @@ void CCmdsTarvel::Cmd_DrawYtypzsRect() {
     AcDbObjectIdArray newIds;
     CCompLogicTarvel::Instance()->Comp_DrawYtypzsRect(rectId, newIds);
     KwFun::ent::Erase(rectId, true);
-    CCorrectByAxis::AlignByAxis(acdbHostApplicationServices()->workingDatabase(), newIds);
+    CCorrectByAxis::AlignByAxis(WorkingDb(), newIds);
   }
 }
 // One Ytypzs component on each closed outline of the picked curves (open
@@ -590,7 +589,7 @@ void CCmdsTarvel::Cmd_DrawYtypzsBySelLine() {
   if (CCADInterCmnTarvel::Instance()->PickCurvesJoined(polylines, temporaries) != RTNORM) return;
   AcDbObjectIdArray newIds;
   CCompLogicTarvel::Instance()->Comp_DrawYtypzsFreeList(polylines, newIds);
-  CCorrectByAxis::AlignByAxis(acdbHostApplicationServices()->workingDatabase(), newIds);
+  CCorrectByAxis::AlignByAxis(WorkingDb(), newIds);
 }
 
 namespace {
@@ -601,7 +600,7 @@ void BuildYtypzsByBoundLoop(int (CCADInterCmnTarvel::*pick)(AcDbObjectIdArray&))
     if ((CCADInterCmnTarvel::Instance()->*pick)(picked) != RTNORM) return;
     AcDbObjectIdArray newIds;
     CCompLogicTarvel::Instance()->Comp_GenYtypzsByBound(picked, newIds);
-    CCorrectByAxis::AlignByAxis(acdbHostApplicationServices()->workingDatabase(), newIds);
+    CCorrectByAxis::AlignByAxis(WorkingDb(), newIds);
   }
 }
 }  // namespace
@@ -615,7 +614,7 @@ void CCmdsTarvel::Cmd_BuildYtypzsByBeamSpan() {
   if (CCADInterCmnTarvel::Instance()->PickBeamSpans(beamId, others, spans) != RTNORM) return;
   AcDbObjectIdArray newIds;
   CCompLogicTarvel::Instance()->Comp_GenYtypzsByKua(beamId, others, spans, newIds);
-  CCorrectByAxis::AlignByAxis(acdbHostApplicationServices()->workingDatabase(), newIds);
+  CCorrectByAxis::AlignByAxis(WorkingDb(), newIds);
 }
 void CCmdsTarvel::Cmd_BuildYtypzsBySlab() { BuildYtypzsByBoundLoop(&CCADInterCmnTarvel::PickSlab); }
 // Copings on walls and on parapet boards keep where they are made; only the
@@ -641,7 +640,7 @@ void CCmdsTarvel::Cmd_DrawYaDingBySelLine() {
   CEraseEntList erasePieces(pieces);
   SplitPolysAtArcs(polylines, pieces);
   CCompLogicTarvel::Instance()->Comp_DrawYaDingList(pieces, newIds);
-  CCorrectByAxis::AlignByAxis(acdbHostApplicationServices()->workingDatabase(), newIds);
+  CCorrectByAxis::AlignByAxis(WorkingDb(), newIds);
 }
 // Drains picked with a raft take their tops from the raft's top. The logic
 // runs whatever the pick gave; it does nothing without the raft's points.

@@ -20,9 +20,6 @@
 #include "kernel/bg/BGOpr.h"
 #include "kernel/check/CheckRepeat.h"
 #include "kernel/check/CorrectByAxis.h"
-#include "kernel/op/GjOp.h"
-#include "kernel/op/RegistOpSingle.h"
-#include "kernel/sel/GjSelBase.h"
 #include "kernel/vxpub/MapA2BArray.h"
 #include "kernel/vxpub/VxPubFun.h"
 #include "logic/CompLogicTarvel.h"
@@ -31,8 +28,6 @@
 
 namespace {
 
-// Pit hosts: raft foundations, and pile caps or isolated footings.
-constexpr int kRaftOpType = 4, kFootingOpType = 2;
 // An outline enclosing less than this (mm²) makes no pit.
 constexpr double kMinPitArea = 100.0;
 // A piece smaller than this (mm²) makes no pit.
@@ -51,24 +46,13 @@ void CCmdsTarvel::Cmd_DrawPit(int shape) {
   AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
   AcDbObjectIdArray existing, accepted;
   VxPubFun::GetObjsOfKey(db, CKwAcPitOfWell::desc(), existing);
-  std::vector<CGjOp*> hostOps;
-  for (int opType : {kRaftOpType, kFootingOpType}) {
-    CGjOp* op = nullptr;
-    if (CRegistOpSingle::GetMe(opType, op) && op) hostOps.push_back(op);
-  }
+  CCADInterCmnTarvel* input = CCADInterCmnTarvel::Instance();
   int status = RTNORM;
   while (status == RTNORM) {
-    CGjSelBase sel;
-    sel.SetSelPromp(L"\n选择满堂基础或承台独基:");
-    sel.SetGjOp(hostOps);
-    if (sel.DoUserSingleSel(0) != RTNORM) break;
-    AcDbObjectIdArray picked;
-    sel.GetSelIdArr(picked);
-    if (picked.isEmpty()) break;
-    AcDbObjectId hostId = picked[0];
+    AcDbObjectId hostId;
+    if (input->PickPitHost(hostId) != RTNORM) break;
 
     AcDbObjectId outlineId;
-    CCADInterCmnTarvel* input = CCADInterCmnTarvel::Instance();
     const int drawn = shape == 1   ? input->DrawRectDirect(outlineId)
                       : shape == 2 ? input->DrawRectAndRotate(outlineId)
                       : shape == 3 ? input->DrawCircle(outlineId)
