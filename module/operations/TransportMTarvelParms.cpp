@@ -14,6 +14,7 @@
 #include "base/projarx/KWGeoOpr.h"
 #include "kernel/vxpub/VxPubFun.h"
 #include "operations/TarvelEntBG.h"
+#include "operations/TarvelOpBase.h"
 #include "operations/TransportMTarvelProp.h"
 #include "project/ComponentsContainer.h"
 #include "project/ParmNames.h"
@@ -302,7 +303,7 @@ CKwEntParm* CTransportMTarvelProp::CreatePitOfWellParm(int, AcDbObjectId id) {
   pit->GetBound(bound);
   pit.close();
   TVOC::CopyPolyNotWidth(bound, parm->m_plBound);
-  if (!CKWGeoOpr::GetSimpleInfo(id, kWellAppName, parm->m_strRaftHandle)) parm->m_strRaftHandle.Empty();
+  if (!CKWGeoOpr::GetSimpleInfo(id, kPitHostAppName, parm->m_strRaftHandle)) parm->m_strRaftHandle.Empty();
   return parm.release();
 }
 
