@@ -4,6 +4,7 @@
 // began and answers null.
 #include <memory>
 
+#include "arx/db/AcDbDatabase.h"
 #include "common/TKwAcDbOpenAcTion.h"
 #include "entities/BGOpr.h"
 #include "entities/KwEntities.h"
@@ -13,6 +14,7 @@
 #include "base/projarx/KWGeoOpr.h"
 #include "kernel/vxpub/VxPubFun.h"
 #include "operations/TarvelEntBG.h"
+#include "operations/TarvelOpBase.h"
 #include "operations/TransportMTarvelProp.h"
 #include "project/ComponentsContainer.h"
 #include "project/ParmNames.h"
@@ -23,30 +25,6 @@ namespace {
 const wchar_t* const kSourceFile = L"TransportMTarvelProp";
 // The thickness of a balcony or canopy decoration whose component gives none.
 const double kDefaultYtypzsThickness = 3000.0;
-
-// An entity opened for read straight through acdbOpenAcDbObject with the
-// class filter, and closed by Close() or at the end of the scope.
-template <class TEnt>
-class ReadOpen {
- public:
-  ReadOpen(const ReadOpen&) = delete;
-  ReadOpen& operator=(const ReadOpen&) = delete;
-  explicit ReadOpen(const AcDbObjectId& id) {
-    AcDbObject* object = nullptr;
-    if (acdbOpenAcDbObject(object, id, AcDb::kForRead, false, TEnt::desc()) == Acad::eOk)
-      m_ent = static_cast<TEnt*>(object);
-  }
-  ~ReadOpen() { Close(); }
-  TEnt* get() const { return m_ent; }
-  TEnt* operator->() const { return m_ent; }
-  void Close() {
-    if (m_ent) m_ent->close();
-    m_ent = nullptr;
-  }
-
- private:
-  TEnt* m_ent = nullptr;
-};
 
 // Component id, comtype and handle, always first.
 void setBase(CKwEntParm& parm, const CKwAcEntity& ent) {
@@ -62,17 +40,17 @@ using NodeGetter = int (CKwAcMultiLineEnt::*)(AcGeDoubleArray&) const;
 template <class TEnt, class TParm>
 CKwEntParm* createLineNodeParm(CTransportMTarvelProp& transport, const AcDbObjectId& id, NodeGetter nodesOf) {
   auto parm = std::make_unique<TParm>();
-  ReadOpen<TEnt> ent(id);
-  if (!ent.get()) return nullptr;
-  setBase(*parm, *ent.get());
+  AcDbObjectPointer<TEnt> ent(id);
+  if (!ent.object()) return nullptr;
+  setBase(*parm, *ent.object());
   AcDbPolyline cent;
   AcGeDoubleArray nodes;
   ent->GetPolyCent(cent);
   int mirror = ent->IsMirror();
   int comId = ent->GetComId();
   int mode = ent->GetBGModeProject();
-  (ent.get()->*nodesOf)(nodes);
-  ent.Close();
+  (ent.object()->*nodesOf)(nodes);
+  ent.close();
   AcDbPolyline poly;
   AcGePoint3d start;
   AcGeVector3d dir;
@@ -90,9 +68,9 @@ template <class TEnt, class TParm>
 std::unique_ptr<TParm> createFreeOutlineParm(CTransportMTarvelProp& transport, const AcDbObjectId& id,
                                              double* length) {
   auto parm = std::make_unique<TParm>();
-  ReadOpen<TEnt> ent(id);
-  if (!ent.get()) return nullptr;
-  setBase(*parm, *ent.get());
+  AcDbObjectPointer<TEnt> ent(id);
+  if (!ent.object()) return nullptr;
+  setBase(*parm, *ent.object());
   AcDbPolyline outline;
   ent->GetPolyLine(outline);
   ent->GetBound(parm->m_plBound);
@@ -100,7 +78,7 @@ std::unique_ptr<TParm> createFreeOutlineParm(CTransportMTarvelProp& transport, c
   parm->m_nMirror = ent->IsMirror();
   if (length) *length = ent->GetLength();
   int comId = ent->GetComId();
-  ent.Close();
+  ent.close();
   AcGePoint3d start;
   if (!transport.GetPolyBaseAndDirection(outline, parm->m_plOutline, start, parm->m_vecDir)) return nullptr;
   parm->m_arrDiBG.append(VxPubFun::Data::GetDataFromDataServe(comId, GjParam::Lxgj::strDibg));
@@ -111,9 +89,9 @@ std::unique_ptr<TParm> createFreeOutlineParm(CTransportMTarvelProp& transport, c
 template <class TEnt, class TParm>
 CKwEntParm* createBaseOnlyParm(const AcDbObjectId& id) {
   auto parm = std::make_unique<TParm>();
-  ReadOpen<TEnt> ent(id);
-  if (!ent.get()) return nullptr;
-  setBase(*parm, *ent.get());
+  AcDbObjectPointer<TEnt> ent(id);
+  if (!ent.object()) return nullptr;
+  setBase(*parm, *ent.object());
   return parm.release();
 }
 
@@ -133,12 +111,12 @@ CKwEntParm* CTransportMTarvelProp::CreateBuildAreaParm(int, AcDbObjectId id) {
 
 CKwEntParm* CTransportMTarvelProp::CreateHJDParm(int, AcDbObjectId id) {
   auto parm = std::make_unique<CHJDParm>();
-  ReadOpen<CKwAcHJD> hjd(id);
-  if (!hjd.get()) return nullptr;
-  setBase(*parm, *hjd.get());
+  AcDbObjectPointer<CKwAcHJD> hjd(id);
+  if (!hjd.object()) return nullptr;
+  setBase(*parm, *hjd.object());
   double width = hjd->CKwAcLineEnt::GetWidth();
   hjd->GetPoly()->GetPoly(parm->m_plCent);
-  hjd.Close();
+  hjd.close();
   AcDbPolyline side1, side2;
   if (CMovePoly::MovePolyUnClosed(parm->m_plCent, width / 2.0, side1))
     AreaOpr::GetBorderFrom(side1, parm->m_arrBorder1);
@@ -155,9 +133,9 @@ CKwEntParm* CTransportMTarvelProp::CreateHJDParm(int, AcDbObjectId id) {
 
 CKwEntParm* CTransportMTarvelProp::CreateOuterComParm(int, AcDbObjectId id) {
   auto parm = std::make_unique<COuterComParm>();
-  ReadOpen<CKwAcOuterCom> outer(id);
-  if (!outer.get()) return nullptr;
-  setBase(*parm, *outer.get());
+  AcDbObjectPointer<CKwAcOuterCom> outer(id);
+  if (!outer.object()) return nullptr;
+  setBase(*parm, *outer.object());
   parm->m_nFreeDraw = outer->IsFreedomDraw();
   // Only a component of comtype 801 counts its area with a coefficient.
   parm->m_dQuotiety = outer->GetComtype() == 801 ? outer->GetQuotiety() : 1.0;
@@ -166,7 +144,7 @@ CKwEntParm* CTransportMTarvelProp::CreateOuterComParm(int, AcDbObjectId id) {
   CString flags;
   GetPolyAndEdgeFlags(actual, parm->m_plOutline, flags);
   parm->m_strKBInfo = outer->GetKBInfo();
-  outer.Close();
+  outer.close();
   parm->m_dBG = GetEntBG(id);
   return parm.release();
 }
@@ -175,27 +153,27 @@ CKwEntParm* CTransportMTarvelProp::CreatePDParm(int, AcDbObjectId id) {
   CPropVariants scratch;
   if (!GetPDStepProp(id, scratch)) return nullptr;
   auto parm = std::make_unique<CPDParm>();
-  ReadOpen<CKwAcPD> pd(id);
-  if (!pd.get()) return nullptr;
-  setBase(*parm, *pd.get());
+  AcDbObjectPointer<CKwAcPD> pd(id);
+  if (!pd.object()) return nullptr;
+  setBase(*parm, *pd.object());
   parm->m_ptBase = pd->GetBasePoint();
   parm->m_vecDir = -pd->GetVctY();
-  pd.Close();
+  pd.close();
   parm->m_dBG = GetEntBG(id);
   return parm.release();
 }
 
 CKwEntParm* CTransportMTarvelProp::CreatePSGParm(int, AcDbObjectId id) {
   auto parm = std::make_unique<CPSGParm>();
-  ReadOpen<CKwAcPSG> psg(id);
-  if (!psg.get()) return nullptr;
-  setBase(*parm, *psg.get());
+  AcDbObjectPointer<CKwAcPSG> psg(id);
+  if (!psg.object()) return nullptr;
+  setBase(*parm, *psg.object());
   AcDbPolyline cent;
   AcGeDoubleArray nodes;
   psg->GetPolyCent(cent);
   int mirror = psg->IsMirror();
   psg->GetNodeDingBGArr(nodes);
-  psg.Close();
+  psg.close();
   AcDbPolyline poly;
   AcGePoint3d start;
   AcGeVector3d dir;
@@ -211,13 +189,13 @@ CKwEntParm* CTransportMTarvelProp::CreatePSGParm(int, AcDbObjectId id) {
 
 CKwEntParm* CTransportMTarvelProp::CreateSSParm(int, AcDbObjectId id) {
   auto parm = std::make_unique<CSSParm>();
-  ReadOpen<CKwAcSS> ss(id);
-  if (!ss.get()) return nullptr;
-  setBase(*parm, *ss.get());
+  AcDbObjectPointer<CKwAcSS> ss(id);
+  if (!ss.object()) return nullptr;
+  setBase(*parm, *ss.object());
   AcDbPolyline cent;
   ss->GetPolyCent(cent);
   int mirror = ss->IsMirror();
-  ss.Close();
+  ss.close();
   AcDbPolyline poly;
   AcGePoint3d start;
   AcGeVector3d dir;
@@ -233,12 +211,12 @@ CKwEntParm* CTransportMTarvelProp::CreateSSParm(int, AcDbObjectId id) {
 
 CKwEntParm* CTransportMTarvelProp::CreateStepParm(int, AcDbObjectId id) {
   auto parm = std::make_unique<CStepParm>();
-  ReadOpen<CKwAcStep> step(id);
-  if (!step.get()) return nullptr;
-  setBase(*parm, *step.get());
+  AcDbObjectPointer<CKwAcStep> step(id);
+  if (!step.object()) return nullptr;
+  setBase(*parm, *step.object());
   parm->m_ptBase = step->GetInsertPt();
   parm->m_vecDir = -step->GetVctY();
-  step.Close();
+  step.close();
   parm->m_dBG = GetEntBG(id);
   return parm.release();
 }
@@ -253,21 +231,21 @@ CKwEntParm* CTransportMTarvelProp::CreatePointComParm(int, AcDbObjectId id) {
 
 CKwEntParm* CTransportMTarvelProp::CreateLineComParm(int, AcDbObjectId id) {
   auto parm = std::make_unique<CLineComParm>();
-  ReadOpen<CKwAcLineCom> line(id);
-  if (!line.get()) return nullptr;
-  setBase(*parm, *line.get());
+  AcDbObjectPointer<CKwAcLineCom> line(id);
+  if (!line.object()) return nullptr;
+  setBase(*parm, *line.object());
   AcDbPolyline cent;
   line->GetPolyCent(cent);
-  line.Close();
+  line.close();
   TVOC::CopyPolyNotWidth(cent, parm->m_plCent);
   return parm.release();
 }
 
 CKwEntParm* CTransportMTarvelProp::CreateAreaComParm(int, AcDbObjectId id) {
   auto parm = std::make_unique<CAreaComParm>();
-  ReadOpen<CKwAcAreaCom> area(id);
-  if (!area.get()) return nullptr;
-  setBase(*parm, *area.get());
+  AcDbObjectPointer<CKwAcAreaCom> area(id);
+  if (!area.object()) return nullptr;
+  setBase(*parm, *area.object());
   parm->m_dArea = area->GetAreaofAC();
   parm->m_dLength = area->GetLengthOfAC();
   parm->m_byAcType = static_cast<BYTE>(area->GetAcType());
@@ -278,9 +256,9 @@ CKwEntParm* CTransportMTarvelProp::CreateAreaComParm(int, AcDbObjectId id) {
 
 CKwEntParm* CTransportMTarvelProp::CreateCubeComParm(int, AcDbObjectId id) {
   auto parm = std::make_unique<CCubeComParm>();
-  ReadOpen<CKwAcCubeCom> cube(id);
-  if (!cube.get()) return nullptr;
-  setBase(*parm, *cube.get());
+  AcDbObjectPointer<CKwAcCubeCom> cube(id);
+  if (!cube.object()) return nullptr;
+  setBase(*parm, *cube.object());
   parm->m_ptInsert = cube->GetInsertPt();
   parm->m_vecX = cube->GetVctX();
   parm->m_nMirror = cube->IsMirror();
@@ -293,14 +271,14 @@ CKwEntParm* CTransportMTarvelProp::CreateOuterWallNodeParm(int, AcDbObjectId id)
 
 CKwEntParm* CTransportMTarvelProp::CreateRailingParm(int, AcDbObjectId id) {
   auto parm = std::make_unique<CRailingParm>();
-  ReadOpen<CKwAcRailing> railing(id);
-  if (!railing.get()) return nullptr;
-  setBase(*parm, *railing.get());
+  AcDbObjectPointer<CKwAcRailing> railing(id);
+  if (!railing.object()) return nullptr;
+  setBase(*parm, *railing.object());
   AcDbPolyline cent;
   AcGeDoubleArray nodes;
   railing->GetPolyCent(cent);
   railing->GetNodeDiBGArray(nodes);
-  railing.Close();
+  railing.close();
   AcDbPolyline poly;
   AcGePoint3d start;
   AcGeVector3d dir;
@@ -318,14 +296,14 @@ CKwEntParm* CTransportMTarvelProp::CreateRailingBoardParm(int, AcDbObjectId id) 
 
 CKwEntParm* CTransportMTarvelProp::CreatePitOfWellParm(int, AcDbObjectId id) {
   auto parm = std::make_unique<CPitOfWellParm>();
-  ReadOpen<CKwAcPitOfWell> pit(id);
-  if (!pit.get()) return nullptr;
-  setBase(*parm, *pit.get());
+  AcDbObjectPointer<CKwAcPitOfWell> pit(id);
+  if (!pit.object()) return nullptr;
+  setBase(*parm, *pit.object());
   AcDbPolyline bound;
   pit->GetBound(bound);
-  pit.Close();
+  pit.close();
   TVOC::CopyPolyNotWidth(bound, parm->m_plBound);
-  if (!CKWGeoOpr::GetSimpleInfo(id, kWellAppName, parm->m_strRaftHandle)) parm->m_strRaftHandle.Empty();
+  if (!CKWGeoOpr::GetSimpleInfo(id, kPitHostAppName, parm->m_strRaftHandle)) parm->m_strRaftHandle.Empty();
   return parm.release();
 }
 

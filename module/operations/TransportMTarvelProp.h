@@ -94,10 +94,6 @@ class CTransportMTarvelProp : public CTransportProp {
   CKwEntParm* CreateStepExParm(int calcFloorId, AcDbObjectId id);
   CKwEntParm* CreatePDExParm(int calcFloorId, AcDbObjectId id);
   CKwEntParm* CreateSGDParm(int calcFloorId, AcDbObjectId id);
-
- private:
-  // The extended-data application under which a pit keeps its raft's handle.
-  static constexpr const wchar_t* kWellAppName = L"WELL";
 };
 
 // Makes the transport, gives it the module's component-type numbers (801 to 818,

@@ -10,6 +10,7 @@
 #include "entities/TVOC.h"
 #include "geometry/KwPoly.h"
 #include "operations/TarvelEntBG.h"
+#include "operations/TarvelOpBase.h"
 #include "operations/TransportMTarvelProp.h"
 #include "project/ParmNames.h"
 #include "project/SystemData.h"
@@ -265,7 +266,7 @@ int CTransportMTarvelProp::GetPitOfWellProp(AcDbObjectId id, CPropVariants& prop
   }
   TVOC::CopyPolyNotWidth(bound, copy);
   CString raftHandle;
-  if (!CKWGeoOpr::GetSimpleInfo(id, kWellAppName, raftHandle)) raftHandle.Empty();
+  if (!CKWGeoOpr::GetSimpleInfo(id, kPitHostAppName, raftHandle)) raftHandle.Empty();
   props.AddValue(L"POLY", copy);
   props.AddValue(L"mtj_hdl", raftHandle);
   return 1;

@@ -125,10 +125,8 @@ void CDlgGjSGDSet::InitTrees() {
   m_treeAvailable.DeleteAllItems();
   m_treeChosen.DeleteAllItems();
   // A picked entity without a component type has no calculation items and no node.
-  for (int i = 0; i < m_selectedIds.length(); ++i) {
-    int type = VxPubFun::GetComTypeFromObjId(m_selectedIds[i]);
+  for (int type : m_comTypes)
     if (type > 0) CollectRuleItems(type);
-  }
   AcArray<int> groups;
   for (int type : m_comTypes)
     if (type > 0 && !groups.contains(GroupOf(type))) groups.append(GroupOf(type));
@@ -288,8 +286,7 @@ void CDlgGjSGDSet::OnNMClickChosen(NMHDR*, LRESULT* pResult) {
   *pResult = 0;
 }
 
-int CDlgGjSGDSet::GetRuleCategory(int parmId) const {
-  std::unique_ptr<NDataModelDataSet> table(CAccessProject_CalRule_SgdLbTable().GetDataSet());
+int CDlgGjSGDSet::GetRuleCategory(const NDataModelDataSet* table, int parmId) const {
   if (!table) return 0;
   for (int r = 1; r <= table->GetRowCount(); ++r)
     if (table->GetAsInteger(r, L"parmid") == parmId) return table->GetAsString(r, L"sgdlb") == m_zoneCategory ? 1 : 0;
@@ -297,12 +294,14 @@ int CDlgGjSGDSet::GetRuleCategory(int parmId) const {
 }
 
 void CDlgGjSGDSet::CollectChosen(CStringArray& failures) {
+  // The project's category table, read once for every chosen item.
+  std::unique_ptr<NDataModelDataSet> table(CAccessProject_CalRule_SgdLbTable().GetDataSet());
   for (auto& [type, items] : m_itemsByType) {
     const CString typeName = CGJType_ListArray::GetComTypeName(type);
     bool typeListed = false;
     for (INT_PTR k = 0; k < items->GetSize(); ++k) {
       SGDInfo& info = items->ElementAt(k);
-      if (info.chosen != 1 || GetRuleCategory(info.parmId) != 0) continue;
+      if (info.chosen != 1 || GetRuleCategory(table.get(), info.parmId) != 0) continue;
       if (!typeListed) {
         failures.Add(L"\n[" + typeName + L"]");
         typeListed = true;

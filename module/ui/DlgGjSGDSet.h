@@ -18,6 +18,7 @@
 #include "project/SystemData.h"
 
 class CFaceRecorder;
+class NDataModelDataSet;
 
 class CDlgGjSGDSet : public CDialog {
  public:
@@ -75,8 +76,9 @@ class CDlgGjSGDSet : public CDialog {
   bool ClickReachesItem(CTreeCtrl& tree) const;
 
   void CollectChosen(CStringArray& failures);
-  // 1 when the item's rule row names the zone category, else 0.
-  int GetRuleCategory(int parmId) const;
+  // 1 when the item's rule row in `table` names the zone category, else 0
+  // (also for no table).
+  int GetRuleCategory(const NDataModelDataSet* table, int parmId) const;
   void SaveTreeState();
   void SaveNode(CFaceRecorder& recorder, HTREEITEM node, const CString& key);
 
