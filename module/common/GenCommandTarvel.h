@@ -127,8 +127,9 @@ class CPubFunTarvel {
   // Floor values. Writes the main-body area, projecting-component area and
   // formula texts into the current floor's row of the floor table ("ztjzmj",
   // "ytjzmj", "jss") and saves it: 1 when the row was written and saved; 0
-  // when there is no floor table, no row of the current floor, or the write
-  // or save is refused (nothing stored then).
+  // when there is no floor table, no row of the current floor, a text holds a
+  // number that is not finite ("inf", "nan"), or the write or save is refused
+  // (nothing stored then).
   int SaveBuildAreaValues(CString mainArea, CString projectingArea, CString formula);
 
   // The outline of a line component as points with the bulge of the segment

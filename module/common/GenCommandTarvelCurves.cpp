@@ -1,6 +1,8 @@
 // CPubFunTarvel: picked curves as polylines and joined chains, the border of
 // a picked wall, the building-area values of the current floor and the
 // outline of a line component; the fill guard of raft foundations.
+#include <cmath>
+#include <cwchar>
 #include <memory>
 #include <vector>
 
@@ -38,6 +40,23 @@ struct Vertex {
   double bulge = 0.0;
 };
 using VertexList = std::vector<Vertex>;
+
+// Whether every number written in `text` is finite: an area that overflowed
+// prints as "inf" or "nan", which is no figure to keep for a floor.
+bool NumbersAreFinite(const CString& text) {
+  const wchar_t* s = text.GetString();
+  while (*s) {
+    wchar_t* end = nullptr;
+    const double v = std::wcstod(s, &end);
+    if (end == s) {
+      ++s;
+      continue;
+    }
+    if (!std::isfinite(v)) return false;
+    s = end;
+  }
+  return true;
+}
 
 // Appends a new polyline of the vertices to the working drawing; its id, or a
 // null id when the drawing refuses it (nothing is left behind then).
@@ -326,6 +345,7 @@ int CPubFunTarvel::PickWallBorder(CGeBorder& border) {
 }
 
 int CPubFunTarvel::SaveBuildAreaValues(CString mainArea, CString projectingArea, CString formula) {
+  if (!NumbersAreFinite(mainArea) || !NumbersAreFinite(projectingArea) || !NumbersAreFinite(formula)) return 0;
   const int floorId = CVxComponentManager::Instance()->GetCurFloorID();
   CAccessProject_FloorTable table;
   std::unique_ptr<NDataModelDataSet> dataSet(table.GetDataSet());

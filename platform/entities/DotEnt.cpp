@@ -146,7 +146,7 @@ CKwAcDotPolyEnt::CKwAcDotPolyEnt(const AcGePoint3d& insertPt) : CKwAcDotEnt(inse
 CKwAcDotPolyEnt::~CKwAcDotPolyEnt() = default;
 
 int CKwAcDotPolyEnt::SetJmOrigin(const AcDbPolyline& section) {
-  if (section.numVerts() < 2 || !CanWrite()) return 0;
+  if (section.numVerts() < 2 || !tarvel::entities::hasFiniteMeasure(section) || !CanWrite()) return 0;
   copyNoWidth(section, m_jmOrigin);
   OnSectionChanged();
   RecomputeGeometry();
@@ -161,10 +161,17 @@ int CKwAcDotPolyEnt::GetJmOrigin(AcDbPolyline& section) const {
 
 int CKwAcDotPolyEnt::SetJmActual(const AcDbPolyline& section, const AcGePoint3d& origin) {
   if (section.numVerts() < 2 || !tarvel::entities::allFinite(origin) || !CanWrite()) return 0;
-  m_insertPt = origin;
   AcDbPolyline plain, local;
   copyNoWidth(section, plain);
-  GetFrame().toLocal(plain, local);
+  // The section is kept about the new insertion point; it must measure
+  // finite there as well as where it was given.
+  tarvel::entities::Frame frame = GetFrame();
+  frame.origin = origin;
+  frame.toLocal(plain, local);
+  if (!tarvel::entities::hasFiniteMeasure(plain) || local.numVerts() != section.numVerts() ||
+      !tarvel::entities::hasFiniteMeasure(local))
+    return 0;
+  m_insertPt = origin;
   copyNoWidth(local, m_jmOrigin);
   OnSectionChanged();
   RecomputeGeometry();

@@ -19,7 +19,7 @@ CKwAcLineEnt::CKwAcLineEnt(OdBGData* record) : CKwAcEntity(record) {}
 CKwAcLineEnt::~CKwAcLineEnt() = default;
 
 int CKwAcLineEnt::SetPolyCent(const AcDbPolyline& cent) {
-  if (cent.numVerts() < 2 || !CanWrite()) return 0;
+  if (cent.numVerts() < 2 || !hasFiniteMeasure(cent) || !CanWrite()) return 0;
   copyNoWidth(cent, m_cent);
   RecomputeGeometry();
   return 1;

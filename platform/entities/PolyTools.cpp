@@ -79,6 +79,19 @@ bool isCounterClockwise(const AcDbPolyline& p) {
   return a > 0.0;
 }
 
+bool hasFiniteMeasure(const AcDbPolyline& p) {
+  // The vertices' box, widened by the arcs' bulges where the curve has
+  // extents at all (a polyline of coincident vertices has none).
+  AcDbExtents ext;
+  for (unsigned int i = 0; i < p.numVerts(); ++i) ext.addPoint(AcGePoint3d(pointAt(p, i).x, pointAt(p, i).y, 0.0));
+  AcDbExtents curve;
+  if (p.getGeomExtents(curve) == Acad::eOk) ext.addExt(curve);
+  const AcGePoint3d lo = ext.minPoint(), hi = ext.maxPoint();
+  double area = 0.0;
+  if (p.getSignedArea(area) != Acad::eOk) return false;
+  return std::isfinite(hi.x - lo.x) && std::isfinite(hi.y - lo.y) && std::isfinite(area);
+}
+
 bool offsetLeft(const AcDbPolyline& src, double dist, AcDbPolyline& dst) {
   if (std::fabs(dist) < 1e-9) {
     copyNoWidth(src, dst);

@@ -16,6 +16,11 @@ void reversed(const AcDbPolyline& src, AcDbPolyline& dst);
 bool hasArc(const AcDbPolyline& p);
 // Counter-clockwise (positive signed area) when closed.
 bool isCounterClockwise(const AcDbPolyline& p);
+// Whether the outline's extent spans and its area (taken about its first
+// vertex, as the polyline's own area is) are finite numbers. Corners that are
+// each finite may lie so far apart that the span or the area overflows; such
+// an outline measures as infinite, so no entity takes it.
+bool hasFiniteMeasure(const AcDbPolyline& p);
 // The polyline moved `dist` to the left of its direction of travel (negative:
 // to the right), segment by segment with mitred corners, arcs concentric.
 // A distance of 0 copies it. False when the offset collapses.

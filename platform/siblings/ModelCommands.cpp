@@ -208,6 +208,9 @@ void cmdBeam() {
   acutPrintf(L"\nBeam added with %d spans.", spans);
 }
 
+// Corners far apart enough that the outline's area overflows.
+const wchar_t* const kOutlineRefused = L"\nThat outline cannot be stored; nothing was made.";
+
 template <class T>
 void areaWithTop(const wchar_t* what, const wchar_t* layer) {
   double top = 0.0;
@@ -215,7 +218,10 @@ void areaWithTop(const wchar_t* what, const wchar_t* layer) {
   AcGePoint3dArray pts;
   if (!askPoints(3, false, pts)) return;
   auto e = std::make_unique<T>();
-  if (!e->SetBound(polyOf(pts, true))) return;
+  if (!e->SetBound(polyOf(pts, true))) {
+    acutPrintf(L"%s", kOutlineRefused);
+    return;
+  }
   e->SetBGMode(OdBGData::kDingBG);
   e->SetDingBG(top);
   std::vector<std::unique_ptr<CKwAcEntity>> ents;
@@ -235,7 +241,10 @@ void cmdSlab() {
   std::wstring slope;
   if (!askText(L"\nRise per metre along X and Y (x,y) <level>: ", slope)) return;
   auto slab = std::make_unique<CKwAcBan>();
-  if (!slab->SetBound(polyOf(pts, true))) return;
+  if (!slab->SetBound(polyOf(pts, true))) {
+    acutPrintf(L"%s", kOutlineRefused);
+    return;
+  }
   if (slope.empty()) {
     slab->SetTopBG(top);
   } else {

@@ -3,8 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <memory>
 #include <string>
 
+#include "mfc/io/HostIO.h"
+#include "project/AccessProject.h"
+#include "project/ProjectDatabase.h"
 #include "support/HostRun.h"
 
 #if defined(TARVEL_HOST_PATH) && defined(TARVEL_SOURCE_DIR)
@@ -29,6 +34,48 @@ TEST(AreaScript, TheExampleBuildsAreasShowsTheFiguresAndGeneratesTwoSegmentsOnce
   EXPECT_EQ(countIn(out, "构件指定分区成功！"), 1u) << out;
   EXPECT_EQ(countIn(out, "不符合生成施工段条件"), 1u) << out;
   EXPECT_EQ(countIn(out, "CKwAcSGD: 2"), 1u) << out;
+}
+
+TEST(AreaScript, OutlinesWhoseAreaOverflowsMakeNothingAndLeaveTheFloorRowFinite) {
+  const testsupport::TestFolder folder;
+  const std::filesystem::path script = folder.path / "huge.scr", project = folder.path / "p.sqlite";
+  // Corners each finite, 2e300 apart: the area would be 4e600 mm2.
+  std::ofstream(script) << "PROJ_SETCUR\n12\n"
+                           "CMD_LX_DRAWBARECT\n-1e300,-1e300\n1e300,1e300\n\n"
+                           "CMD_LX_CALBA\n@click IDOK\n"
+                           "PROJ_SETCUR\n18\n"
+                           "KW_LX_SGD_DRAW_RECT\n-1e300,-1e300\n1e300,1e300\n\n"
+                           "PROJ_SETCUR\n21\n"
+                           "CMD_OC_DRAWAREACOM_RECT\n-1e300,-1e300\n1e300,1e300\n\n"
+                           "MODEL_LIST\n"
+                           "MODEL_WALL\n240\n\n\n0,0\n12000,0\n12000,6000\n0,6000\nClose\n"
+                           "PROJ_SETCUR\n12\n"
+                           "CMD_LX_DRAWBA\n@text IDC_EDIT_WKLENGTH 1e300\n@click IDOK\n"
+                           "MODEL_LIST\n";
+  const std::string out = testsupport::runHost("--project " + project.string() + " --drawing " +
+                                               (folder.path / "d.dxf").string() + " " + script.string());
+  const auto lists = testsupport::listings(out);
+  ASSERT_EQ(lists.size(), 2u) << out;
+  EXPECT_EQ(countIn(lists[0], "0 entities"), 1u) << out;
+  EXPECT_EQ(countIn(lists[1], "CKwAcWall: 4"), 1u) << out;
+  EXPECT_EQ(countIn(lists[1], "CKwAcBuildArea"), 0u) << out;
+  EXPECT_EQ(countIn(out, "inf"), 0u) << out;
+  EXPECT_EQ(countIn(out, "nan"), 0u) << out;
+
+  std::wstring error;
+  ASSERT_TRUE(CProjectDatabase::OpenFile(project.wstring(), error)) << tarvel::toUtf8(error);
+  {
+    std::unique_ptr<NDataModelDataSet> floors(CAccessProject_FloorTable().GetDataSet());
+    ASSERT_TRUE(floors);
+    ASSERT_GE(floors->GetRowCount(), 1);
+    for (int r = 1; r <= floors->GetRowCount(); ++r)
+      for (const wchar_t* field : {L"ztjzmj", L"ytjzmj", L"jss"}) {
+        const std::wstring value = floors->GetAsString(r, field).str();
+        EXPECT_EQ(value.find(L"inf"), std::wstring::npos) << tarvel::toUtf8(value);
+        EXPECT_EQ(value.find(L"nan"), std::wstring::npos) << tarvel::toUtf8(value);
+      }
+  }
+  CProjectDatabase::Close();
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "arx/db/AcDbLine.h"
 #include "geometry/GeBorder.h"
+#include "mfc/io/HostIO.h"
 
 namespace {
 
@@ -337,6 +338,32 @@ TEST_F(FloorValues, TheCurrentFloorsRowIsWrittenAndReadBack) {
   EXPECT_EQ(pub().SaveBuildAreaValues(L"10", L"0", L"10"), 1);
   EXPECT_EQ(rowOf(second).main, L"10");
   EXPECT_EQ(rowOf(first).main, L"84.3776");
+}
+
+TEST_F(FloorValues, FiguresThatAreNotFiniteWriteNothing) {
+  const int floor = manager().GetCurFloorID();
+  ASSERT_EQ(pub().SaveBuildAreaValues(L"12.00", L"1.50", L"12.00(建筑面积)"), 1);
+  struct Case {
+    const wchar_t *main, *projecting, *formula;
+  };
+  const Case cases[] = {
+      {L"inf", L"0", L"inf(建筑面积)"},
+      {L"12.00", L"-nan", L"12.00(建筑面积)"},
+      {L"12.00", L"0", L"inf(建筑面积) - -nan(扣减天井面积)"},
+      {L"1e999", L"0", L"1e999(建筑面积)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(tarvel::toUtf8(c.formula));
+    EXPECT_EQ(pub().SaveBuildAreaValues(c.main, c.projecting, c.formula), 0);
+    Row r = rowOf(floor);
+    EXPECT_EQ(r.main, L"12.00");
+    EXPECT_EQ(r.projecting, L"1.50");
+    EXPECT_EQ(r.formula, L"12.00(建筑面积)");
+  }
+  // Empty figures and a formula with a deduction are still taken.
+  EXPECT_EQ(pub().SaveBuildAreaValues(L"", L"", L""), 1);
+  EXPECT_EQ(pub().SaveBuildAreaValues(L"48.00", L"", L"50.00(建筑面积) - 2.00(扣减天井面积)"), 1);
+  EXPECT_EQ(rowOf(floor).formula, L"50.00(建筑面积) - 2.00(扣减天井面积)");
 }
 
 TEST_F(FloorValues, NoRowOrNoProjectWritesNothing) {

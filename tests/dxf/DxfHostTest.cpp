@@ -212,12 +212,13 @@ TEST_F(HostDrawing, LeftoversOfKilledSavesAreRemovedAndNothingElse) {
 
 TEST_F(HostDrawing, NumbersNoDrawingCanHoldNeverEnterIt) {
   // Hex floats, infinities and numbers beyond a double are no numbers; a
-  // slab plane whose height over the origin overflows is refused; the walls
-  // drawn before it are saved.
+  // slab outline whose area overflows and a slab plane whose height over the
+  // origin overflows are refused; the walls drawn before them are saved.
   const char* text =
       "MODEL_WALL\n240\n\n\n0,0\n12000,0\n\n"
       "MODEL_SLAB\n0x1p1023\ninf\nnan\n1e309\n3000\n0x1p1023,0\ninf,0\n1e309,0\n"
       "1e308,0\n12000,0\n12000,6000\n\n1e6,0\n"
+      "MODEL_SLAB\n3000\n1e308,0\n1e308,6000\n1e308,12000\n\n1e6,0\n"
       "MODEL_COLUMN\n-0x10\n400\n400\n1e308,-1e308\n\n"
       "MODEL_LIST\n";
   HostRun r = run(drawingArg() + " " + script("far.scr", text));
@@ -227,6 +228,7 @@ TEST_F(HostDrawing, NumbersNoDrawingCanHoldNeverEnterIt) {
   EXPECT_NE(r.out.find("Top elevation: 1e309\nRequires numeric value."), std::string::npos) << r.out;
   EXPECT_NE(r.out.find("First point: 0x1p1023,0\nPoint or option keyword required."), std::string::npos) << r.out;
   EXPECT_NE(r.out.find("First point: 1e309,0\nPoint or option keyword required."), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("1e6,0\nThat outline cannot be stored; nothing was made."), std::string::npos) << r.out;
   EXPECT_NE(r.out.find("That top plane cannot be stored; nothing was made."), std::string::npos) << r.out;
   EXPECT_EQ(r.out.find("Slab added."), std::string::npos) << r.out;
   EXPECT_NE(r.out.find("Drawing saved"), std::string::npos) << r.out;

@@ -1,6 +1,7 @@
 // Numbers a drawing file cannot hold never enter an entity: every setter that
 // stores a number refuses what is infinite or not a number (and a plane or a
 // move that would overflow), and the entity stays as it was and saves.
+#include <cmath>
 #include <functional>
 #include <limits>
 
@@ -29,6 +30,31 @@ CKwAcEntity* slab() {
   s->SetBound(square(1e308, 0, 1000));
   s->SetTopBG(3000);
   return s;
+}
+AcDbPolyline rect(double x0, double y0, double x1, double y1) {
+  AcDbPolyline p;
+  p.addVertexAt(0, AcGePoint2d(x0, y0));
+  p.addVertexAt(1, AcGePoint2d(x1, y0));
+  p.addVertexAt(2, AcGePoint2d(x1, y1));
+  p.addVertexAt(3, AcGePoint2d(x0, y1));
+  p.setClosed(true);
+  return p;
+}
+AcDbPolyline line(double x0, double y0, double x1, double y1) {
+  AcDbPolyline p;
+  p.addVertexAt(0, AcGePoint2d(x0, y0));
+  p.addVertexAt(1, AcGePoint2d(x1, y1));
+  return p;
+}
+CKwAcEntity* buildArea() {
+  auto* a = new CKwAcBuildArea;
+  a->SetBound(rect(0, 0, 4000, 3000));
+  return a;
+}
+CKwAcEntity* segment() {
+  auto* a = new CKwAcSGD;
+  a->SetBound(rect(0, 0, 4000, 3000));
+  return a;
 }
 CKwAcEntity* wall() { return new CKwAcWall(AcGePoint3d(0, 0, 0), AcGePoint3d(4000, 0, 0), 200); }
 CKwAcEntity* beam() {
@@ -112,6 +138,33 @@ TEST_F(Unsaveable, EverySetterRefusesNumbersNoFileCanHold) {
       {"a component's coefficient", outerCom, [](CKwAcEntity* e) { return !as<CKwAcOuterCom>(e).SetQuotiety(kInf); }},
       {"a column moved beyond the numbers", column,
        [&](CKwAcEntity* e) { return e->transformBy(farMove) != Acad::eOk; }},
+      // Outlines of finite corners whose area or span overflows.
+      {"a slab's boundary whose area overflows", slab,
+       [](CKwAcEntity* e) { return !as<CKwAcBan>(e).SetBound(rect(-1e300, -1e300, 1e300, 1e300)); }},
+      {"a slab's boundary whose span overflows", slab,
+       [](CKwAcEntity* e) { return !as<CKwAcBan>(e).SetBound(rect(-1e308, 0, 1e308, 1)); }},
+      {"a building area's boundary whose area overflows", buildArea,
+       [](CKwAcEntity* e) { return !as<CKwAcBuildArea>(e).SetBound(rect(-1e300, -1e300, 1e300, 1e300)); }},
+      {"a segment's boundary whose area overflows", segment,
+       [](CKwAcEntity* e) { return !as<CKwAcSGD>(e).SetBound(rect(0, 0, 1e200, 1e200)); }},
+      {"a beam's centre line whose span overflows", beam,
+       [](CKwAcEntity* e) { return !as<CKwAcLiangZZ>(e).SetPolyCent(line(-1e308, 0, 1e308, 0)); }},
+      {"a beam's centre line whose closed area overflows", beam,
+       [](CKwAcEntity* e) {
+         AcDbPolyline cent = line(-1e300, -1e300, 1e300, -1e300);
+         cent.addVertexAt(2, AcGePoint2d(1e300, 1e300));
+         return !as<CKwAcLiangZZ>(e).SetPolyCent(cent);
+       }},
+      {"a component's section whose area overflows", outerCom,
+       [](CKwAcEntity* e) { return !as<CKwAcOuterCom>(e).SetJmOrigin(rect(-1e300, -1e300, 1e300, 1e300)); }},
+      {"a component's placed section whose area overflows", outerCom,
+       [](CKwAcEntity* e) {
+         return !as<CKwAcOuterCom>(e).SetJmActual(rect(-1e300, -1e300, 1e300, 1e300), AcGePoint3d(0, 0, 0));
+       }},
+      {"a component's section placed so far off that its local corners overflow", outerCom,
+       [](CKwAcEntity* e) {
+         return !as<CKwAcOuterCom>(e).SetJmActual(rect(1e308, 0, 1.0001e308, 1), AcGePoint3d(-1e308, 0, 0));
+       }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -125,6 +178,22 @@ TEST_F(Unsaveable, EverySetterRefusesNumbersNoFileCanHold) {
     EXPECT_EQ(objectText(id), before) << "the entity stays as it was";
   }
   dxfText(db_);  // the whole drawing still saves
+}
+
+TEST_F(Unsaveable, FarOffOutlinesOfFiniteMeasureAreTaken) {
+  // Corners at 1e160, whose raw products overflow, 1e150 apart: the area is
+  // taken about the outline's own corner, so it measures 1e300 mm2.
+  CKwAcBuildArea area;
+  ASSERT_EQ(area.SetBound(rect(1e160, 1e160, 1e160 + 1e150, 1e160 + 1e150)), 1);
+  double a = 0.0;
+  AcDbPolyline bound;
+  ASSERT_EQ(area.GetBound(bound), 1);
+  ASSERT_EQ(bound.getArea(a), Acad::eOk);
+  EXPECT_NEAR(a / 1e300, 1.0, 1e-4);  // the corners round off in the tenth digit
+  CKwAcOuterCom com(AcGePoint3d(0, 0, 0));
+  EXPECT_EQ(com.SetJmActual(rect(1e160, 0, 1e160 + 1e150, 1e150), AcGePoint3d(1e160, 0, 0)), 1);
+  CKwAcLiangZZ beam;
+  EXPECT_EQ(beam.SetPolyCent(line(-1e307, 0, 1e307, 0)), 1);
 }
 
 TEST_F(Unsaveable, RecordsKeepTheirValuesWhenGivenNoNumber) {
