@@ -168,12 +168,7 @@ TEST_F(OldElevation, ProjectingComponentsImportTheColumnModulesOldBottom) {
 // Line kinds and the decoration component kept nothing: they answer 1 and
 // change nothing, an old record in the dictionary notwithstanding.
 TEST_F(OldElevation, KindsWithoutOldElevationsImportNothing) {
-  struct Case {
-    const char* name;
-    std::function<CGjOp*()> op;
-    AcRxClass* (*desc)();
-    short comType;
-  };
+  using Case = opstest::OpKindCase;
   const Case cases[] = {
       {"apron", [] { return COpBaseSS::Instance(); }, &CKwAcSS::desc, 804},
       {"eaves", [] { return COpBaseTY::Instance(); }, &CKwAcTY::desc, 805},

@@ -98,12 +98,7 @@ TEST_F(OpTexts, TipsOfOtherEntitiesOrUnknownComponentsAreNotWritten) {
 }
 
 TEST_F(OpTexts, KindsWithoutATipAnswerZero) {
-  struct Case {
-    const char* name;
-    std::function<CGjOp*()> op;
-    AcRxClass* (*desc)();
-    short comType;
-  };
+  using Case = opstest::OpKindCase;
   const Case cases[] = {
       {"building area", [] { return COpBaseBuildArea::Instance(); }, &CKwAcBuildArea::desc, 812},
       {"segment", [] { return COpBaseSGD::Instance(); }, &CKwAcSGD::desc, 818},

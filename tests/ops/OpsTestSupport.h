@@ -5,6 +5,7 @@
 // test starts from none.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,15 @@
 #include "support/DrawingTest.h"
 
 namespace opstest {
+
+// One row of a table of kinds: the kind's operation object, its entity class
+// and the component type of the component its entity is made with.
+struct OpKindCase {
+  const char* name;
+  std::function<CGjOp*()> op;
+  AcRxClass* (*desc)();
+  short comType;
+};
 
 using testsupport::V;
 
