@@ -139,27 +139,13 @@ TEST_F(Copings, ACopingFromABorderOrNothing) {
   EXPECT_EQ(entitiesOf(CKwAcYaDing::desc()).length(), 1);
   // On a locked layer the new coping does not reopen to be named: it is
   // taken away again, and the layer keeps its lock.
-  AcDbObjectId layerId;
-  {
-    AcDbEntity* ent = nullptr;
-    ASSERT_EQ(acdbOpenObject(ent, made, AcDb::kForRead), Acad::eOk);
-    layerId = ent->layerId();
-    ent->close();
-  }
-  auto setLock = [&](bool locked) {
-    AcDbLayerTableRecord* layer = nullptr;
-    ASSERT_EQ(acdbOpenObject(layer, layerId, AcDb::kForWrite), Acad::eOk);
-    layer->setIsLocked(locked);
-    layer->close();
-  };
-  setLock(true);
+  const AcDbObjectId layerId = testsupport::layerOf(made);
+  ASSERT_FALSE(layerId.isNull());
+  testsupport::setLayerLocked(layerId, true);
   EXPECT_EQ(logic().CreateYaDingFromBorder(coping, arc, none), 0);
   EXPECT_EQ(entitiesOf(CKwAcYaDing::desc()).length(), 1);
-  AcDbLayerTableRecord* layer = nullptr;
-  ASSERT_EQ(acdbOpenObject(layer, layerId, AcDb::kForRead), Acad::eOk);
-  EXPECT_TRUE(layer->isLocked());
-  layer->close();
-  setLock(false);
+  EXPECT_TRUE(testsupport::isLayerLocked(layerId));
+  testsupport::setLayerLocked(layerId, false);
 }
 
 // --- Lists of curves --------------------------------------------------------------------------

@@ -151,31 +151,17 @@ TEST_F(LineComBuilders, ComponentsThatDoNotReopenOnALockedLayerAreTakenAway) {
     ASSERT_EQ((logic().*c.build)(curve), RTNORM);
     const AcDbObjectIdArray before = entitiesOf(c.desc());
     ASSERT_EQ(before.length(), 1);
-    AcDbObjectId layerId;
-    {
-      AcDbEntity* ent = nullptr;
-      ASSERT_EQ(acdbOpenObject(ent, before[0], AcDb::kForRead), Acad::eOk);
-      layerId = ent->layerId();
-      ent->close();
-    }
-    auto setLock = [&](bool locked) {
-      AcDbLayerTableRecord* layer = nullptr;
-      ASSERT_EQ(acdbOpenObject(layer, layerId, AcDb::kForWrite), Acad::eOk);
-      layer->setIsLocked(locked);
-      layer->close();
-    };
-    setLock(true);
+    const AcDbObjectId layerId = testsupport::layerOf(before[0]);
+    ASSERT_FALSE(layerId.isNull());
+    testsupport::setLayerLocked(layerId, true);
     CErrLog::Instance()->Clear();
     EXPECT_EQ((logic().*c.build)(curve), RTERROR);
     EXPECT_TRUE(CErrLog::Instance()->Last().Find(c.log) == 0);
     const AcDbObjectIdArray after = entitiesOf(c.desc());
     ASSERT_EQ(after.length(), 1);
     EXPECT_EQ(after[0], before[0]);
-    AcDbLayerTableRecord* layer = nullptr;
-    ASSERT_EQ(acdbOpenObject(layer, layerId, AcDb::kForRead), Acad::eOk);
-    EXPECT_TRUE(layer->isLocked());
-    layer->close();
-    setLock(false);
+    EXPECT_TRUE(testsupport::isLayerLocked(layerId));
+    testsupport::setLayerLocked(layerId, false);
     KwFun::ent::Erase(after, true);
   }
 }

@@ -285,8 +285,5 @@ TEST_F(UserComs, PointAndCubeComponentsThatCannotBeFinishedLeaveNothing) {
   queue(L"5000,3000\n");
   EXPECT_EQ(logic().Comp_DrawCubeCom(), RTERROR);
   EXPECT_EQ(entitiesOf(CKwAcCubeCom::desc()).length(), 0);
-  AcDbLayerTableRecord* rec = nullptr;
-  ASSERT_EQ(acdbOpenObject(rec, KwLayer::GetLayerId(L"KW_零星"), AcDb::kForRead), Acad::eOk);
-  EXPECT_TRUE(rec->isLocked());
-  rec->close();
+  EXPECT_TRUE(testsupport::isLayerLocked(KwLayer::GetLayerId(L"KW_零星")));
 }

@@ -120,6 +120,32 @@ inline AcDbObjectId addLayer(AcDbDatabase* db, const ACHAR* name, bool off, bool
   return id;
 }
 
+// The layer an entity is on (null when it does not open).
+inline AcDbObjectId layerOf(const AcDbObjectId& id) {
+  AcDbEntity* ent = nullptr;
+  if (acdbOpenObject(ent, id, AcDb::kForRead) != Acad::eOk) return AcDbObjectId();
+  AcDbObjectId layer = ent->layerId();
+  ent->close();
+  return layer;
+}
+
+// Locks or unlocks a layer, expecting it to open.
+inline void setLayerLocked(const AcDbObjectId& layerId, bool locked) {
+  AcDbLayerTableRecord* layer = nullptr;
+  ASSERT_EQ(acdbOpenObject(layer, layerId, AcDb::kForWrite), Acad::eOk);
+  layer->setIsLocked(locked);
+  layer->close();
+}
+
+// Whether a layer is locked (false when it does not open).
+inline bool isLayerLocked(const AcDbObjectId& layerId) {
+  AcDbLayerTableRecord* layer = nullptr;
+  if (acdbOpenObject(layer, layerId, AcDb::kForRead) != Acad::eOk) return false;
+  bool locked = layer->isLocked();
+  layer->close();
+  return locked;
+}
+
 // The seeded component of a type on the current floor (-1 when none).
 inline int comOfType(short type) {
   int id = -1;
