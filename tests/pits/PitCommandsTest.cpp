@@ -22,13 +22,12 @@ std::string floorOf(const std::string& westTop, const std::string& eastTop) {
 
 // Runs the script in a fresh drawing and project; the last MODEL_LIST.
 std::string run(const std::string& name, const std::string& script, std::string* all = nullptr) {
-  const std::filesystem::path dir = std::filesystem::path(testing::TempDir()) / ("tarvel_pits_" + name);
-  std::filesystem::remove_all(dir);
+  const testsupport::TestFolder folder;
+  const std::filesystem::path dir = folder.path / name;
   std::filesystem::create_directories(dir);
   std::ofstream(dir / "s.scr") << script << "MODEL_LIST\n";
   const std::string out = testsupport::runHost("--project " + (dir / "p.sqlite").string() + " --drawing " +
                                                (dir / "d.dxf").string() + " " + (dir / "s.scr").string());
-  std::filesystem::remove_all(dir);
   if (all) *all = out;
   const size_t at = out.rfind("Command: MODEL_LIST");
   return at == std::string::npos ? out : out.substr(at);
@@ -39,14 +38,8 @@ std::string rectPit(const std::string& pick, const std::string& a, const std::st
 }
 
 TEST(PitCommands, TheExampleScript) {
-  const std::filesystem::path examples = std::filesystem::path(TARVEL_SOURCE_DIR) / "examples";
-  const std::filesystem::path dir = std::filesystem::path(testing::TempDir()) / "tarvel_pits_example";
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir);
-  std::filesystem::copy_file(examples / "11-pits.dxf", dir / "d.dxf");
-  const std::string out = testsupport::runHost("--project " + (dir / "p.sqlite").string() + " --drawing " +
-                                               (dir / "d.dxf").string() + " " + (examples / "11-pits.scr").string());
-  std::filesystem::remove_all(dir);
+  const testsupport::TestFolder folder;
+  const std::string out = testsupport::runExample("11-pits", folder.path);
   const size_t at = out.rfind("Command: MODEL_LIST");
   ASSERT_NE(at, std::string::npos) << out;
   const std::string listing = out.substr(at);

@@ -13,15 +13,8 @@ namespace {
 using testsupport::countIn;
 
 TEST(PlacementScript, TheExamplePlacesEachKindAndDropsTheRepeats) {
-  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "tarvel_jig_placements";
-  const std::filesystem::path examples = std::filesystem::path(TARVEL_SOURCE_DIR) / "examples";
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir);
-  std::filesystem::copy_file(examples / "07-jig-placements.dxf", dir / "d.dxf");
-  const std::string out = testsupport::runHost("--project " + (dir / "p.sqlite").string() + " --drawing " +
-                                               (dir / "d.dxf").string() + " " +
-                                               (examples / "07-jig-placements.scr").string());
-  std::filesystem::remove_all(dir);
+  const testsupport::TestFolder folder;
+  const std::string out = testsupport::runExample("07-jig-placements", folder.path);
 
   EXPECT_EQ(countIn(out, "命令尚未提供"), 0u) << out;
   EXPECT_EQ(countIn(out, "构件重复，请重新布置:"), 1u) << out;
