@@ -326,6 +326,59 @@ Label classify(const References::Impl& ix, const Pt& p, const Pt& q, std::vector
   return out;
 }
 
+// Takes out the spikes of a ring: a side that runs out and comes straight
+// back (two result edges a hair apart that restore onto one input segment)
+// bounds no area. A spike either returns to where it started, or turns back
+// on a straight line and runs on past its start.
+enum class Spike { None, Returns, TurnsBack };
+
+Spike spikeAt(const Vertex& a, const Vertex& b, const Vertex& c, double tol) {
+  if (dist(a.pt(), c.pt()) <= tol) return std::fabs(a.bulge + b.bulge) <= 1e-12 ? Spike::Returns : Spike::None;
+  if (a.bulge != 0.0 || b.bulge != 0.0) return Spike::None;
+  Pt in = b.pt() - a.pt(), out = c.pt() - b.pt(), across = c.pt() - a.pt();
+  if (in.dot(out) >= 0.0) return Spike::None;
+  double off = std::fabs(across.cross(b.pt() - a.pt())) / across.len();
+  return off <= tol ? Spike::TurnsBack : Spike::None;
+}
+
+void dropSpikes(Ring& r, double tol) {
+  Ring kept;
+  kept.reserve(r.size());
+  for (const Vertex& v : r) {
+    kept.push_back(v);
+    while (kept.size() >= 3) {
+      Spike s = spikeAt(kept[kept.size() - 3], kept[kept.size() - 2], kept.back(), tol);
+      if (s == Spike::None) break;
+      Vertex last = kept.back();
+      kept.pop_back();
+      kept.pop_back();
+      if (s == Spike::Returns)
+        kept.back().bulge = last.bulge;
+      else
+        kept.push_back(last);
+    }
+  }
+  // Spikes across the ring's start.
+  for (bool again = true; again && kept.size() >= 3;) {
+    again = false;
+    size_t n = kept.size();
+    for (size_t i = 0; i < n && !again; ++i) {
+      size_t ia = (i + n - 1) % n, ic = (i + 1) % n;
+      Spike s = spikeAt(kept[ia], kept[i], kept[ic], tol);
+      if (s == Spike::None) continue;
+      if (s == Spike::TurnsBack) {
+        kept.erase(kept.begin() + static_cast<long>(i));
+      } else {
+        kept[ia].bulge = kept[ic].bulge;
+        kept.erase(kept.begin() + static_cast<long>(std::max(i, ic)));
+        kept.erase(kept.begin() + static_cast<long>(std::min(i, ic)));
+      }
+      again = true;
+    }
+  }
+  r.swap(kept);
+}
+
 // Exact ring from one loop of result points (closing point not repeated).
 Ring restoreLoop(const References::Impl& ix, std::vector<Pt> pts) {
   Ring out;
@@ -428,6 +481,7 @@ Ring restoreLoop(const References::Impl& ix, std::vector<Pt> pts) {
     out.push_back(Vertex(from.x, from.y, bulge));
   }
   if (out.size() > 1 && dist(out.front().pt(), out.back().pt()) == 0.0) out.pop_back();
+  dropSpikes(out, ix.tolLine);
   return out;
 }
 
@@ -461,18 +515,27 @@ void collectPolygons(const GEOSGeometry* g, std::vector<const GEOSGeometry*>& ou
 
 Shape restore(const GEOSGeometry* g, const References& refs) {
   GEOSContextHandle_t h = context().h;
-  const References::Impl& ix = refs.index();
-  double areaEps = 1e-12 * refs.extent() * refs.extent();
   std::vector<const GEOSGeometry*> polys;
   collectPolygons(g, polys);
+  std::vector<LoopPolygon> loops(polys.size());
+  for (size_t k = 0; k < polys.size(); ++k) {
+    loops[k].outer = readLoop(GEOSGetExteriorRing_r(h, polys[k]));
+    int nh = GEOSGetNumInteriorRings_r(h, polys[k]);
+    for (int i = 0; i < nh; ++i) loops[k].holes.push_back(readLoop(GEOSGetInteriorRingN_r(h, polys[k], i)));
+  }
+  return restore(loops, refs);
+}
+
+Shape restore(const std::vector<LoopPolygon>& polys, const References& refs) {
+  const References::Impl& ix = refs.index();
+  double areaEps = 1e-12 * refs.extent() * refs.extent();
   Shape out;
-  for (const GEOSGeometry* pg : polys) {
+  for (const LoopPolygon& lp : polys) {
     Polygon p;
-    p.outer = restoreLoop(ix, readLoop(GEOSGetExteriorRing_r(h, pg)));
+    p.outer = restoreLoop(ix, lp.outer);
     if (p.outer.size() < 2 || std::fabs(signedArea(p.outer)) <= areaEps) continue;
-    int nh = GEOSGetNumInteriorRings_r(h, pg);
-    for (int i = 0; i < nh; ++i) {
-      Ring hr = restoreLoop(ix, readLoop(GEOSGetInteriorRingN_r(h, pg, i)));
+    for (const std::vector<Pt>& hole : lp.holes) {
+      Ring hr = restoreLoop(ix, hole);
       if (hr.size() >= 2 && std::fabs(signedArea(hr)) > areaEps) p.holes.push_back(std::move(hr));
     }
     normalize(p);

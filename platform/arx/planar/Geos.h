@@ -56,6 +56,12 @@ void flatten(const Seg& s, Chords mode, std::vector<Pt>& out);
 GeomPtr toGeos(const Shape& s, Chords mode);
 GeomPtr toGeos(const Polygon& p, Chords mode);
 
+// Loops of points (the first point not repeated): an outer loop and its holes.
+struct LoopPolygon {
+  std::vector<Pt> outer;
+  std::vector<std::vector<Pt>> holes;
+};
+
 // The input segments a result is matched against.
 class References {
  public:
@@ -72,7 +78,7 @@ class References {
   struct Impl;
 
  private:
-  friend Shape restore(const GEOSGeometry* g, const References& refs);
+  friend Shape restore(const std::vector<LoopPolygon>& polys, const References& refs);
   std::vector<Seg> segs_;
   double scale_ = 1.0;
   Box box_;
@@ -83,6 +89,8 @@ class References {
 // The polygons of a GEOS result as exact shapes, normalised; slivers that
 // close up once their arcs are restored are dropped.
 Shape restore(const GEOSGeometry* g, const References& refs);
+// The same for loops of result points.
+Shape restore(const std::vector<LoopPolygon>& polys, const References& refs);
 
 // Valid polygonal input for overlay; a reason when not.
 bool isValid(const GEOSGeometry* g, std::string* reason);

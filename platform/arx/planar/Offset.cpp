@@ -9,7 +9,9 @@
 #include <boost/geometry/geometries/point.hpp>
 #include <boost/geometry/index/rtree.hpp>
 
+#include "arx/planar/Arrangement.h"
 #include "arx/planar/Geos.h"
+#include "arx/planar/Noding.h"
 #include "arx/planar/SetOps.h"
 
 namespace tarvel_planar {
@@ -301,6 +303,29 @@ int windingOf(const std::vector<Pt>& loop, const Pt& p) {
   return w;
 }
 
+// The order in which the faces were found says nothing: every ring starts at
+// its vertex nearest the source's start (the lowest, then leftmost, of equals),
+// holes follow one another by their starts, and the pieces go largest first.
+void inCanonicalOrder(Shape& s, const Pt& start) {
+  auto rotate = [&](Ring& r) {
+    if (r.empty()) return;
+    size_t best = 0;
+    for (size_t i = 1; i < r.size(); ++i) {
+      double di = dist(r[i].pt(), start), db = dist(r[best].pt(), start);
+      if (di < db || (di == db && std::tie(r[i].y, r[i].x) < std::tie(r[best].y, r[best].x))) best = i;
+    }
+    std::rotate(r.begin(), r.begin() + static_cast<long>(best), r.end());
+  };
+  for (Polygon& p : s) {
+    rotate(p.outer);
+    for (Ring& h : p.holes) rotate(h);
+    std::sort(p.holes.begin(), p.holes.end(), [](const Ring& a, const Ring& b) {
+      return std::tie(a[0].y, a[0].x) < std::tie(b[0].y, b[0].x);
+    });
+  }
+  std::stable_sort(s.begin(), s.end(), [](const Polygon& a, const Polygon& b) { return area(a) > area(b); });
+}
+
 // The offset by its definition: the source area grown by (outward) or cut by
 // (inward) the union of every segment's band and every corner's wedge. Their
 // outlines are noded together once and cut into faces; a face belongs to the
@@ -338,7 +363,7 @@ bool sweptArea(const Ring& src, const std::vector<Moved>& moved, const std::vect
     }
   };
   std::set<Key> seen;
-  std::vector<GEOSGeometry*> lines;
+  std::vector<std::vector<Pt>> lines;
   auto addSide = [&](const Seg& s) {
     if (s.chord() == 0.0) return;
     bool forward = std::tie(s.a.x, s.a.y) < std::tie(s.b.x, s.b.y);
@@ -347,26 +372,13 @@ bool sweptArea(const Ring& src, const std::vector<Moved>& moved, const std::vect
     std::vector<Pt> pts;
     flatten(k, Chords::OnArc, pts);
     pts.push_back(k.b);
-    std::vector<double> buf;
-    buf.reserve(pts.size() * 2);
-    for (const Pt& p : pts) {
-      buf.push_back(p.x);
-      buf.push_back(p.y);
-    }
-    GEOSCoordSequence* seq = GEOSCoordSeq_copyFromBuffer_r(h, buf.data(), static_cast<unsigned>(pts.size()), 0, 0);
-    if (GEOSGeometry* g = seq ? GEOSGeom_createLineString_r(h, seq) : nullptr) lines.push_back(g);
+    lines.push_back(std::move(pts));
   };
   for (size_t i = 0; i < src.size(); ++i) addSide(ringSeg(src, i));
   for (const Ring& r : pieces)
     for (size_t i = 0; i < r.size(); ++i) addSide(ringSeg(r, i));
-  GeomPtr all(GEOSGeom_createCollection_r(h, GEOS_MULTILINESTRING, lines.data(), static_cast<unsigned>(lines.size())));
-  GeomPtr noded(all ? GEOSUnaryUnion_r(h, all.get()) : nullptr);
-  const GEOSGeometry* nodedLines[] = {noded.get()};
-  GeomPtr faces(noded ? GEOSPolygonize_r(h, nodedLines, 1) : nullptr);
-  if (!faces) {
-    if (why) *why = "cannot cut the moved outline into faces: " + ctx.lastError;
-    return false;
-  }
+  NodedLines noded;
+  if (!nodeLines(lines, noded, why)) return false;
   // Where a face lies.
   using BPoint = bg::model::point<double, 2, bg::cs::cartesian>;
   using BBox = bg::model::box<BPoint>;
@@ -381,16 +393,8 @@ bool sweptArea(const Ring& src, const std::vector<Moved>& moved, const std::vect
   std::vector<Pt> srcLoop;
   flatten(src, Chords::OnArc, srcLoop);
   InsideLoop inSource(srcLoop);
-  std::vector<GEOSGeometry*> chosen;
   std::vector<Entry> hits;
-  int nf = GEOSGetNumGeometries_r(h, faces.get());
-  for (int i = 0; i < nf; ++i) {
-    const GEOSGeometry* f = GEOSGetGeometryN_r(h, faces.get(), i);
-    GeomPtr inner(GEOSPointOnSurface_r(h, f));
-    double x = 0, y = 0;
-    if (!inner || GEOSisEmpty_r(h, inner.get()) || !GEOSGeomGetX_r(h, inner.get(), &x) || !GEOSGeomGetY_r(h, inner.get(), &y))
-      continue;
-    Pt p(x, y);
+  auto keeps = [&](const Pt& p) {
     bool inS = inSource.inside(p);
     bool inU = false;
     hits.clear();
@@ -400,7 +404,50 @@ bool sweptArea(const Ring& src, const std::vector<Moved>& moved, const std::vect
         inU = true;
         break;
       }
-    if (d > 0.0 ? (inS || inU) : (inS && !inU)) chosen.push_back(GEOSGeom_clone_r(h, f));
+    return d > 0.0 ? (inS || inU) : (inS && !inU);
+  };
+  References refs;
+  refs.add(src);
+  for (const Ring& r : pieces) refs.add(r);
+
+  // The faces walked directly; a polygonizer is the fallback for linework
+  // that the walk does not take.
+  Arrangement arrangement;
+  if (arrangement.build(noded.ends)) {
+    std::vector<char> chosen(arrangement.faceCount(), 0);
+    bool any = false;
+    for (size_t f = 0; f < chosen.size(); ++f) {
+      Pt p;
+      if (arrangement.innerPoint(f, p) && keeps(p)) chosen[f] = 1, any = true;
+    }
+    std::vector<LoopPolygon> polys;
+    if (!any) {
+      out.clear();
+      return true;
+    }
+    if (arrangement.unionOf(chosen, polys)) {
+      out = restore(polys, refs);
+      inCanonicalOrder(out, src[0].pt());
+      return true;
+    }
+  }
+
+  std::vector<const GEOSGeometry*> parts;
+  for (const GeomPtr& g : noded.parts) parts.push_back(g.get());
+  GeomPtr faces(GEOSPolygonize_r(h, parts.data(), static_cast<unsigned>(parts.size())));
+  if (!faces) {
+    if (why) *why = "cannot cut the moved outline into faces: " + ctx.lastError;
+    return false;
+  }
+  std::vector<GEOSGeometry*> chosen;
+  int nf = GEOSGetNumGeometries_r(h, faces.get());
+  for (int i = 0; i < nf; ++i) {
+    const GEOSGeometry* f = GEOSGetGeometryN_r(h, faces.get(), i);
+    GeomPtr inner(GEOSPointOnSurface_r(h, f));
+    double x = 0, y = 0;
+    if (!inner || GEOSisEmpty_r(h, inner.get()) || !GEOSGeomGetX_r(h, inner.get(), &x) || !GEOSGeomGetY_r(h, inner.get(), &y))
+      continue;
+    if (keeps(Pt(x, y))) chosen.push_back(GEOSGeom_clone_r(h, f));
   }
   if (chosen.empty()) {
     out.clear();
@@ -412,10 +459,8 @@ bool sweptArea(const Ring& src, const std::vector<Moved>& moved, const std::vect
     if (why) *why = "cannot merge the faces of the moved outline: " + ctx.lastError;
     return false;
   }
-  References refs;
-  refs.add(src);
-  for (const Ring& r : pieces) refs.add(r);
   out = restore(merged.get(), refs);
+  inCanonicalOrder(out, src[0].pt());
   return true;
 }
 
