@@ -198,9 +198,14 @@ bool Arrangement::innerPoint(size_t f, Pt& out) const {
   ys.erase(std::unique(ys.begin(), ys.end()), ys.end());
   if (ys.size() < 2) return false;
   // Scan lines between two neighbouring vertex heights meet no vertex. The
-  // one nearest the middle comes first; a face that holds a spike (a side
-  // walked both ways) may show only the spike there, so the others follow,
-  // widest first.
+  // one nearest the middle comes first. A face may reach that height only
+  // with a part a hair wide (where two sides from different outlines nearly
+  // coincide), too thin to hold a point that tells which side it lies on; the
+  // other heights follow then, widest gap first, until one crosses the face
+  // over a width that is not such a hair.
+  Box box;
+  for (const Pt& p : pts) box.add(p);
+  const double hair = 1e-9 * std::max(box.maxX - box.minX, box.maxY - box.minY);
   std::vector<size_t> bands(ys.size() - 1);
   for (size_t i = 0; i < bands.size(); ++i) bands[i] = i + 1;
   double mid = 0.5 * (ys.front() + ys.back());
@@ -213,6 +218,7 @@ bool Arrangement::innerPoint(size_t f, Pt& out) const {
   });
   std::vector<double> xs;
   const size_t n = pts.size();
+  double best = 0.0;
   for (size_t i : bands) {
     double y = 0.5 * (ys[i - 1] + ys[i]);
     if (!(y > ys[i - 1] && y < ys[i])) continue;
@@ -223,7 +229,6 @@ bool Arrangement::innerPoint(size_t f, Pt& out) const {
       if ((a.y < y) != (b.y < y)) xs.push_back(a.x + (y - a.y) * (b.x - a.x) / (b.y - a.y));
     }
     std::sort(xs.begin(), xs.end());
-    double best = 0.0;
     for (size_t k = 0; k + 1 < xs.size(); k += 2) {
       double x = 0.5 * (xs[k] + xs[k + 1]);
       if (xs[k + 1] - xs[k] > best && x > xs[k] && x < xs[k + 1]) {
@@ -231,9 +236,9 @@ bool Arrangement::innerPoint(size_t f, Pt& out) const {
         out = Pt(x, y);
       }
     }
-    if (best > 0.0) return true;
+    if (best > hair) return true;
   }
-  return false;
+  return best > 0.0;
 }
 
 bool Arrangement::unionOf(const std::vector<char>& chosen, std::vector<LoopPolygon>& out) const {
@@ -255,13 +260,13 @@ bool Arrangement::unionOf(const std::vector<char>& chosen, std::vector<LoopPolyg
   std::vector<char> used(nh, 0);
   for (unsigned h0 = 0; h0 < nh; ++h0) {
     if (used[h0] || !boundary(h0)) continue;
-    Loop l;
-    l.region = regions.find(static_cast<unsigned>(face_[h0]));
+    const unsigned region = regions.find(static_cast<unsigned>(face_[h0]));
+    std::vector<unsigned> ring;
     unsigned h = h0;
     do {
-      if (used[h] || l.pts.size() > nh) return false;
+      if (used[h] || ring.size() > nh) return false;
       used[h] = 1;
-      l.pts.push_back(nodes_[origin_[h]]);
+      ring.push_back(origin_[h]);
       // Turn from the side just walked to the first side of the region's edge.
       unsigned g = next(h);
       for (size_t guard = 0; !boundary(g); ++guard) {
@@ -270,9 +275,31 @@ bool Arrangement::unionOf(const std::vector<char>& chosen, std::vector<LoopPolyg
       }
       h = g;
     } while (h != h0);
-    if (l.pts.size() < 3) continue;
-    l.area = loopArea(l.pts);
-    loops.push_back(std::move(l));
+    // A ring that passes a node twice (a hole touching the outline there) is
+    // parted into simple loops at that node.
+    std::vector<unsigned> stack;
+    std::unordered_map<unsigned, size_t> at;
+    auto emit = [&](std::vector<unsigned>::const_iterator first, std::vector<unsigned>::const_iterator last) {
+      if (last - first < 3) return;
+      Loop l;
+      l.region = region;
+      for (auto it = first; it != last; ++it) l.pts.push_back(nodes_[*it]);
+      l.area = loopArea(l.pts);
+      loops.push_back(std::move(l));
+    };
+    for (unsigned v : ring) {
+      auto seen = at.find(v);
+      if (seen != at.end()) {
+        size_t from = seen->second;
+        emit(stack.begin() + static_cast<long>(from), stack.end());
+        for (size_t k = from + 1; k < stack.size(); ++k) at.erase(stack[k]);
+        stack.resize(from + 1);
+        continue;
+      }
+      at.emplace(v, stack.size());
+      stack.push_back(v);
+    }
+    emit(stack.begin(), stack.end());
   }
   std::unordered_map<unsigned, std::vector<size_t>> outers;
   for (size_t k = 0; k < loops.size(); ++k) {
