@@ -156,6 +156,10 @@ TEST_F(Elevation, DefaultsComeFromTheProject) {
   EXPECT_DOUBLE_EQ(KwFun::GetInsert2DefaultBG(apron, 2), -60);   // apron "hd" 60
   const int railing = comOfType(803);
   EXPECT_DOUBLE_EQ(KwFun::GetInsert2DefaultBG(railing, 2), -1100);  // no "hd": height "gd"
+  const int drain = comOfType(808);
+  EXPECT_DOUBLE_EQ(KwFun::GetInsert2DefaultBG(drain, 2), -300);  // cut below its top by its depth "sd"
+  const int strip = comOfType(809);
+  EXPECT_DOUBLE_EQ(KwFun::GetInsert2DefaultBG(strip, 2), 0);  // a post-cast strip has no height
   const int well = comOfType(810);
   EXPECT_DOUBLE_EQ(KwFun::GetInsert2DefaultBG(well, 2), 0);
   EXPECT_DOUBLE_EQ(KwFun::GetInsert2DefaultBG(-1, 2), 0);
