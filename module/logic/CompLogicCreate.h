@@ -59,11 +59,14 @@ bool ShapeFromOutline(T& ent, const AcDbPolyline& outline) {
 int AppendComEnt(std::unique_ptr<CKwAcEntity> ent, int comId, AcDbObjectId& newId,
                  const wchar_t* refusedMessage = L"\n创建零星构件实体失败！");
 
-// Erases entities a routine made and must not leave behind. The drawing takes
-// new entities on a locked layer but will not let them be opened for write
-// there, so such a layer is unlocked for the erase and locked again.
-void EraseMade(const AcDbObjectId& id);
-void EraseMade(const AcDbObjectIdArray& ids);
+// Erases entities a routine made and must not leave behind: half-made ones,
+// and new ones that repeat a component already there. The drawing takes new
+// entities on a locked layer but will not let them be opened for write there,
+// so such a layer is unlocked for the erase and locked again. True when the
+// entity is erased now (also when it already was); the list form erases
+// every id and answers whether all of them are.
+bool EraseMade(const AcDbObjectId& id);
+bool EraseMade(const AcDbObjectIdArray& ids);
 
 // Opens a component the caller has just made for write and hands it to
 // `finish`, which answers whether it is finished. One that does not open

@@ -12,6 +12,7 @@
 #include "kernel/op/GjOp.h"
 #include "kernel/op/RegistOpSingle.h"
 #include "kernel/vxpub/VxPubFun.h"
+#include "logic/CompLogicCreate.h"
 #include "logic/CompLogicTarvel.h"
 #include "logic/RepeatShared.h"
 
@@ -82,8 +83,7 @@ int RunKindCheck(CCompLogicTarvel& logic, int opType, int resultWhenErased, cons
     CGeLineOpr::CreateBorder(near[i], borders);
     if (!logic.IsBordersOverlap(newBorders, borders, width)) continue;
     if (kwcommon::CompareDbl(ReferenceBG(op, near[i]), newBG) != 0) continue;
-    KwFun::ent::Erase(newId, true);
-    return resultWhenErased;
+    return tarvel_logic::EraseMade(newId) ? resultWhenErased : 1;
   }
   return 1;
 }
@@ -105,7 +105,7 @@ int CCompLogicTarvel::RemoveRepeatLineEnts(AcDbObjectIdArray& newIds, int /*unus
     for (int j = 0; j < near.length(); ++j) {
       if (!IsLineEntRepeat(op, newIds[i], near[j])) continue;
       // Later matches would change nothing: the new one is gone.
-      KwFun::ent::Erase(newIds[i], true);
+      tarvel_logic::EraseMade(newIds[i]);
       break;
     }
   }

@@ -119,8 +119,7 @@ int CCompLogicTarvel::CheckSGDRepeat(const AcDbObjectId& newId) {
   AcDbObjectIdArray found;
   VxPubFun::GetObjIn(polygon, tarvel_logic::NearOnes(newId, older, 0.0), found, 0.0);
   if (!HasCategory(found, SegCategoryOf(newId))) return 0;
-  KwFun::ent::Erase(newId, true);
-  return 1;
+  return tarvel_logic::EraseMade(newId) ? 1 : 0;
 }
 
 void CCompLogicTarvel::RemoveRepeatSGDs(const AcDbObjectIdArray& newIds, AcDbObjectIdArray& kept) {
@@ -143,8 +142,7 @@ void CCompLogicTarvel::RemoveRepeatSGDs(const AcDbObjectIdArray& newIds, AcDbObj
   const int start = kept.length();
   kept.append(newIds);
   for (int i = kept.length() - 1; i >= start; --i)
-    if (marked.contains(kept[i])) kept.removeAt(i);
-  KwFun::ent::Erase(marked, true);
+    if (marked.contains(kept[i]) && tarvel_logic::EraseMade(kept[i])) kept.removeAt(i);
 }
 
 void CCompLogicTarvel::Comp_SetSGDOrder(const std::map<AcDbObjectId, int>& orders) {

@@ -215,12 +215,14 @@ class CCompLogicTarvel {
   int Comp_DrawSGD(AcGePoint3dArray& points, AcDbObjectId& newId);
   // A new segment repeats an older one when an older segment lies in its
   // boundary shrunk by 5 (the boundary itself when it cannot shrink) and has
-  // the same category (case-sensitive). 1 when it repeated and was erased,
-  // else 0.
+  // the same category (case-sensitive). 1 when it repeated and was erased
+  // (also on a locked layer, tarvel_logic::EraseMade), else 0: a repeating
+  // segment that could not be erased answers 0 and stays.
   int CheckSGDRepeat(const AcDbObjectId& newId);
   // The same for several new segments, never compared with each other: the
   // ones that do not repeat are appended to `kept` (untouched when there are
-  // no new ids), the others erased.
+  // no new ids), the others erased as above; one that could not be erased is
+  // kept too.
   void RemoveRepeatSGDs(const AcDbObjectIdArray& newIds, AcDbObjectIdArray& kept);
   // Writes each segment's order, in the map's key order.
   void Comp_SetSGDOrder(const std::map<AcDbObjectId, int>& orders);
@@ -266,8 +268,8 @@ class CCompLogicTarvel {
   // Duplicate removal after placement.
   //
   // A newly placed line component that repeats one already in the drawing is
-  // erased. Its id stays in the caller's list (every consumer skips erased
-  // ids). A new component is compared only with the components near it, and
+  // erased, also on a locked layer (tarvel_logic::EraseMade). Its id stays in
+  // the caller's list (every consumer skips erased ids). A new component is compared only with the components near it, and
   // only as new against old: two new ones are never compared.
 
   // The generic removal for freely drawn line components: the operation type
@@ -292,7 +294,8 @@ class CCompLogicTarvel {
   // of the kind's operation GetBG; 0 for none) within kwcommon::CompareDbl.
   // The first such entity ends the check. A new entity that does not open as
   // the class answers 0 and nothing is erased. Otherwise copings, parapet
-  // boards and railings answer 1; aprons answer 0 when erased, else 1.
+  // boards and railings answer 1; aprons answer 0 when erased, else 1 (also
+  // when the repeating apron could not be erased).
   int CheckYaDingRepeat(const AcDbObjectId& newId);
   int CheckRailingBoardRepeat(const AcDbObjectId& newId);
   int CheckRailingRepeat(const AcDbObjectId& newId);

@@ -28,6 +28,7 @@
 #include "kernel/jig/KwDrag.h"
 #include "kernel/op/RegistOpSingle.h"
 #include "kernel/vxpub/VxPubFun.h"
+#include "logic/CompLogicCreate.h"
 #include "logic/CompLogicTarvel.h"
 #include "mfc/afx.h"
 #include "mfc/dialogs/MessageBox.h"
@@ -67,6 +68,11 @@ class ScopeExit {
 
 // The repeat check erases a new component that repeats one already there;
 // the user is told when the first new id is gone.
+// The kernel's check erases the new components that repeat others, but not
+// on a locked layer, where the drawing still takes new ones: what it found
+// there is erased the way the module takes away what it must not leave.
+void EraseRepeatsFound(const CCheckRepeat& check) { tarvel_logic::EraseMade(check.GetRepeatIds()); }
+
 void TellIfRemovedAsRepeat(const AcDbObjectIdArray& ids) {
   if (!ids.isEmpty() && ids.first().isErased()) UIFunction::KWMessageBox(L"构件重复，请重新布置:", CString(), 0);
 }
@@ -154,6 +160,7 @@ void CCmdsTarvel::Cmd_DrawLineComFree(int variant) {
         check.CheckMLineRepeat(kOpPostCastStrip, ids, 0, 1);
       else if (opType != kOpLineCom)
         check.CheckMLineRepeat(opType, ids, 1, 1);
+      EraseRepeatsFound(check);
     }
     TellIfRemovedAsRepeat(ids);
   }
@@ -233,6 +240,7 @@ void CCmdsTarvel::Cmd_DrawOuterCom() {
   CCheckRepeat check;
   check.SetAreaBoundStyle(1);
   check.CheckAreaRepeat(kOuterComOpType, newIds, 1, 1);
+  EraseRepeatsFound(check);
   TellIfRemovedAsRepeat(newIds);
 }
 void CCmdsTarvel::Cmd_DrawOuterComFree() {

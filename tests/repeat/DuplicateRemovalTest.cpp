@@ -187,6 +187,57 @@ TEST_F(DuplicateRemoval, PerKindResultsAndRefusals) {
   EXPECT_FALSE(erased(drain));
 }
 
+// A new component on a locked layer repeating an older one is erased all the
+// same, the layer locked again afterwards. One that cannot be erased at all
+// (open elsewhere) stays, and the apron check answers as for no repeat.
+TEST_F(DuplicateRemoval, RepeatsOnALockedLayerAreErasedAndOnlyErasedOnesAnswerSo) {
+  const AcDbPolyline line = segment(0, 0, 3000, 0);
+  struct Case {
+    const char* name;
+    short comType;
+    AcDbObjectId (DuplicateRemoval::*make)(short, const AcDbPolyline&, double, double);
+    // Runs the check on the new id; what it answers.
+    int (*check)(CCompLogicTarvel&, const AcDbObjectId&);
+    int whenErased, whenKept;
+  };
+  const Case cases[] = {
+      {"drain, generic removal", 808, &DuplicateRemoval::lineComTop<CKwAcPSG>,
+       [](CCompLogicTarvel& l, const AcDbObjectId& id) {
+         AcDbObjectIdArray list;
+         list.append(id);
+         return l.RemoveRepeatLineEnts(list, 1, 2);
+       },
+       1, 1},
+      {"apron", 804, &DuplicateRemoval::lineComTop<CKwAcSS>,
+       [](CCompLogicTarvel& l, const AcDbObjectId& id) { return l.CheckSSRepeat(id); }, 0, 1},
+      {"coping", 813, &DuplicateRemoval::lineComTop<CKwAcYaDing>,
+       [](CCompLogicTarvel& l, const AcDbObjectId& id) { return l.CheckYaDingRepeat(id); }, 1, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    AcDbObjectId older = (this->*c.make)(c.comType, line, 200, 0);
+    AcDbObjectId fresh = (this->*c.make)(c.comType, line, 200, 0);
+    const AcDbObjectId layerId = testsupport::layerOf(fresh);
+    testsupport::setLayerLocked(layerId, true);
+    EXPECT_EQ(c.check(logic(), fresh), c.whenErased);
+    EXPECT_TRUE(erased(fresh));
+    EXPECT_FALSE(erased(older));
+    EXPECT_TRUE(testsupport::isLayerLocked(layerId));
+
+    AcDbObjectId held = (this->*c.make)(c.comType, line, 200, 0);
+    AcDbEntity* reader = nullptr;
+    ASSERT_EQ(acdbOpenObject(reader, held, AcDb::kForRead), Acad::eOk);
+    EXPECT_EQ(c.check(logic(), held), c.whenKept);
+    reader->close();
+    EXPECT_FALSE(erased(held));
+    EXPECT_TRUE(testsupport::isLayerLocked(layerId));
+
+    testsupport::setLayerLocked(layerId, false);
+    KwFun::ent::Erase(ids({older, held}), true);
+  }
+  EXPECT_EQ(db_->numOpenObjects(), 0);
+}
+
 TEST_F(DuplicateRemoval, BorderOverlapByIntersectionKind) {
   auto B = [](double x0, double y0, double x1, double y1, double bulge = 0.0) {
     return CGeBorder(AcGePoint3d(x0, y0, 0), AcGePoint3d(x1, y1, 0), bulge);
