@@ -269,8 +269,9 @@ class CCompLogicTarvel {
   //
   // A newly placed line component that repeats one already in the drawing is
   // erased, also on a locked layer (tarvel_logic::EraseMade). Its id stays in
-  // the caller's list (every consumer skips erased ids). A new component is compared only with the components near it, and
-  // only as new against old: two new ones are never compared.
+  // the caller's list (every consumer skips erased ids). A new component is
+  // compared only with the components near it, and only as new against old:
+  // two new ones are never compared.
 
   // The generic removal for freely drawn line components: the operation type
   // comes from the class of the first new id (post-cast strip 34, line
