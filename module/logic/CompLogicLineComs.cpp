@@ -8,6 +8,7 @@
 #include "arx/acadstd.h"
 #include "base/arxbase/KwFunEnt.h"
 #include "base/cls/ErrLog.h"
+#include "base/cls/KwCommon.h"
 #include "base/ui/KWMessageBox.h"
 #include "common/EraseEntList.h"
 #include "common/GenCommandTarvel.h"
@@ -99,9 +100,11 @@ int DrawLineComOnCurve(CCompLogicTarvel& logic, const LineComKind& row, const Ac
       newId, kSourceFile,
       [&](T& ent) {
         ent.SetName(name);
-        ent.setWidth(width);
-        ent.SetLeftWidth(leftWidth);
-        return true;
+        // Widths the strip cannot take along this line (its area would
+        // overflow) leave no component of some other width.
+        if (ent.setWidth(width) && ent.SetLeftWidth(leftWidth)) return true;
+        acutPrintf(L"%s", tarvel_logic::kComEntRefused);
+        return false;
       },
       [&](int status) { Log(row.entityOpenLog, status); });
   return finished ? RTNORM : RTERROR;
@@ -136,12 +139,24 @@ double ParamOf(const AcDbPolyline& poly, const AcGePoint3d& pt) {
   return poly.getParamAtPoint(pt, t) == Acad::eOk ? t : HUGE_VAL;
 }
 
-// The apron's width from its component's attribute "Width" (0 when it is no number).
-double ApronWidth(int comId) {
+// Said when the apron component's width is no width to lay aprons with.
+const wchar_t* const kApronWidthRefused = L"\n散水宽度无效，不能生成散水！";
+
+// The apron's width from its component's attribute "Width": false (with the
+// refusal on the command line) when the attribute is missing, is no number
+// ("abc", empty, "1e999") or is negative, since every apron would then be
+// laid 0 wide.
+bool ApronWidth(int comId, double& width) {
   CString text;
   CComponentsContainer::GetComAttribute(comId, CComParmsSet_ParmName::Vx_ParmType, CComParmsSet_ParmName::Width,
                                         text);
-  return std::wcstod(text.GetString(), nullptr);
+  const double value = kwcommon::IsNumeric(text) ? std::wcstod(text.GetString(), nullptr) : -1.0;
+  if (!std::isfinite(value) || value < 0.0) {
+    acutPrintf(L"%s", kApronWidthRefused);
+    return false;
+  }
+  width = value;
+  return true;
 }
 
 // The piece polylines of a centre line cut at the sorted marks: the cuts
@@ -306,8 +321,12 @@ int CCompLogicTarvel::CreateNewSS(AcDbObjectId& newId, const AcDbPolyline& outli
       id, kSourceFile,
       [&](CKwAcSS& ss) {
         ss.SetName(name);
-        ss.setWidth(width);
-        ss.SetLeftWidth(leftWidth);
+        // A width the strip cannot take along this line (one whose area
+        // would overflow) leaves no apron of some other width.
+        if (!ss.setWidth(width) || !ss.SetLeftWidth(leftWidth)) {
+          acutPrintf(L"%s", kApronWidthRefused);
+          return false;
+        }
         ss.SetAutoBuild(autoBuild);
         return true;
       },
@@ -466,7 +485,8 @@ int CCompLogicTarvel::Comp_DrawSS(const AcDbObjectId& curveId) {
   int comId = GetComIdOfType(kApronKind);
   if (comId == -1) return RTERROR;
   CString name = GetComName(comId);
-  double width = ApronWidth(comId);
+  double width = 0.0;
+  if (!ApronWidth(comId, width)) return RTERROR;
   AcDbPolyline cent;
   {
     TKwAcDbOpenAcTion<AcDbPolyline> guard;
@@ -487,7 +507,8 @@ int CCompLogicTarvel::Comp_GenSSAuto(AcDbObjectIdArray& newIds) {
   int comId = GetComIdOfType(kApronKind);
   if (comId == -1) return RTERROR;
   CString name = GetComName(comId);
-  double width = ApronWidth(comId);
+  double width = 0.0;
+  if (!ApronWidth(comId, width)) return RTERROR;
 
   AcDbObjectIdArray outlineIds;
   int found = WallExport::GetWQWBX(outlineIds);

@@ -192,15 +192,19 @@ void cmdAxis() {
   acutPrintf(L"\n%d axis lines added.", ids.length());
 }
 
+// A line and width whose strip is too large for its area to be a number.
+const wchar_t* const kStripRefused = L"\nThat width along that line cannot be stored; nothing was made.";
+
 void cmdBeam() {
   double width = 0.0;
   if (!askReal(L"\nBeam width: ", width, RSG_NONULL | RSG_NOZERO | RSG_NONEG)) return;
   AcGePoint3dArray pts;
   if (!askPoints(2, false, pts)) return;
   auto beam = std::make_unique<CKwAcLiangZZ>();
-  beam->SetPolyCent(polyOf(pts, false));
-  beam->setWidth(width);
-  beam->SetLeftWidth(width / 2.0);
+  if (!beam->SetPolyCent(polyOf(pts, false)) || !beam->setWidth(width) || !beam->SetLeftWidth(width / 2.0)) {
+    acutPrintf(L"%s", kStripRefused);
+    return;
+  }
   const int spans = beam->GetKuaCount();
   std::vector<std::unique_ptr<CKwAcEntity>> ents;
   ents.push_back(std::move(beam));
@@ -293,8 +297,10 @@ void cmdInsulation() {
   bool closed = false;
   if (!askPoints(2, true, pts, &closed)) return;
   auto e = std::make_unique<CKwAcBwc>();
-  e->SetPolyCent(polyOf(pts, closed));
-  e->setWidth(t);
+  if (!e->SetPolyCent(polyOf(pts, closed)) || !e->setWidth(t)) {
+    acutPrintf(L"%s", kStripRefused);
+    return;
+  }
   std::vector<std::unique_ptr<CKwAcEntity>> ents;
   ents.push_back(std::move(e));
   if (!addAll(ents, L"KW_保温层")) return;

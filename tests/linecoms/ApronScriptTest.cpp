@@ -17,6 +17,7 @@ using testsupport::countIn;
 TEST(ApronScript, TheExampleGeneratesOnceBreaksOneAndLaysANode) {
   const testsupport::TestFolder folder;
   const std::string out = testsupport::runExample("04-aprons", folder.path);
+  EXPECT_EQ(countIn(out, "KW_LX_SS_GENAUTO\n散水宽度无效，不能生成散水！\n"), 1u) << out;
 
   // Four listings: after each generation, after the break, after the nodes.
   const std::vector<std::string> listings = testsupport::listings(out);
@@ -64,6 +65,30 @@ TEST(ApronScript, AFreeOutlineOfStepsListsWhatItEncloses) {
                                                (dir / "d.dxf").string() + " " + (dir / "steps.scr").string());
   EXPECT_EQ(countIn(out, "CKwAcStepEx: 1"), 1u) << out;
   EXPECT_EQ(countIn(out, "area 6 m2"), 1u) << out;
+}
+
+// A width that is no number, or none an apron can have, is refused with a
+// word on the command line and makes no apron (before, "abc" laid aprons 0
+// wide); one whose strip along the outline would overflow makes none either.
+TEST(ApronScript, AWidthThatIsNoWidthMakesNoApronAndSaysSo) {
+  for (const char* width : {"abc", "12abc", "-800", "1e999", "1e305"}) {
+    SCOPED_TRACE(width);
+    const testsupport::TestFolder folder;
+    const std::filesystem::path& dir = folder.path;
+    {
+      std::ofstream script(dir / "width.scr");
+      script << "PROJ_SETCUR\n4\nPROJ_SETATTR\n4\nWidth\n" << width << "\n"
+             << "MODEL_WALL\n240\n\n\n0,0\n20000,0\n20000,12000\n0,12000\nClose\n"
+                "KW_LX_SS_GENAUTO\nMODEL_LIST\n";
+    }
+    const std::string out = testsupport::runHost("--project " + (dir / "p.sqlite").string() + " --drawing " +
+                                                 (dir / "d.dxf").string() + " " + (dir / "width.scr").string());
+    EXPECT_EQ(countIn(out, "KW_LX_SS_GENAUTO\n散水宽度无效，不能生成散水！\nCommand: MODEL_LIST"), 1u) << out;
+    const std::vector<std::string> lists = testsupport::listings(out);
+    ASSERT_EQ(lists.size(), 1u) << out;
+    EXPECT_EQ(countIn(lists[0], "CKwAcSS"), 0u) << out;
+    EXPECT_EQ(countIn(lists[0], "AcDbPolyline"), 0u) << out;
+  }
 }
 
 }  // namespace
