@@ -25,8 +25,10 @@ int LineEntBGRange(CGjOp* op, const AcDbObjectId& id, double& lowestBottom, doub
                    const wchar_t* sourceFile);
 
 // The ids of `candidates` (in their order) whose drawing extents meet the
-// extents of `id` grown by `reach`: the only ones that can touch it. Without
-// extents for `id` every candidate is kept.
+// extents of `id` grown by `reach` in plan: the only ones that can touch it.
+// Heights play no part (a coping on a wall's centre line lies at the coping's
+// height, one on a picked line at 0; the checks compare elevations of their
+// own). Without extents for `id` every candidate is kept.
 AcDbObjectIdArray NearOnes(const AcDbObjectId& id, const AcDbObjectIdArray& candidates, double reach);
 
 // The plan extents of borders (arcs exactly: their ends and the extreme
