@@ -42,10 +42,6 @@ int LineOpTypeOf(const AcDbObjectId& id) {
   return 0;
 }
 
-// Borders are compared in plan: the heights of two components are their
-// elevations, which the checks compare themselves.
-double PlanDistance(const AcGePoint3d& p, const AcGePoint3d& q) { return std::hypot(p.x - q.x, p.y - q.y); }
-
 // The reference elevation of a line entity: the first value its kind's
 // operation gives (0 when it gives none).
 double ReferenceBG(CGjOp* op, const AcDbObjectId& id) {
@@ -168,7 +164,9 @@ int CCompLogicTarvel::IsBorderOverlap(const CGeBorder& a, const CGeBorder& b, do
     // one circle that only touch end to end (the halves of a picked circle)
     // meet at two points, both at ends, and do not repeat each other.
     for (int k = 0; k < pts.length(); ++k)
-      if (PlanDistance(pts[k], a.GetPointBegin()) >= dist && PlanDistance(pts[k], a.GetPointEnd()) >= dist) return 1;
+      if (tarvel_logic::PlanDistance(pts[k], a.GetPointBegin()) >= dist &&
+          tarvel_logic::PlanDistance(pts[k], a.GetPointEnd()) >= dist)
+        return 1;
     return 0;
   }
   // Apart: an end of one close to the other overlaps only when the two are
