@@ -187,8 +187,9 @@ std::vector<Corner> CornersOf(const AcDbPolyline& cent, double width, double lef
 // The cut at distance `dist` along the centre line moved off the corners of
 // the strip: a cut that does not clear a corner goes past it, so that the
 // piece before the cut keeps the whole corner, or, when the line turns again
-// or ends too soon after it, to before the corner. False when neither place
-// clears every corner; `dist` is then unchanged.
+// or ends too soon after it, to before the corner (the nearest spoilt corner
+// first). False when no such place clears every corner; `dist` is then
+// unchanged.
 bool CutClearOfCorners(const AcDbPolyline& cent, double width, double leftWidth, double& dist) {
   const std::vector<Corner> corners = CornersOf(cent, width, leftWidth);
   if (corners.empty()) return true;
@@ -198,29 +199,37 @@ bool CutClearOfCorners(const AcDbPolyline& cent, double width, double leftWidth,
   const int n = static_cast<int>(cent.numVerts());
   // Along a ring distances wrap round its start.
   auto apart = [&](double a, double b) { return closed ? std::remainder(a - b, length) : a - b; };
-  auto spoils = [&](double d) {
+  // Whether a cut at distance d spoils corner c.
+  auto spoilsCorner = [&](double d, const Corner& c) {
     double t = 0.0;
     if (cent.getParamAtDist(d, t) != Acad::eOk) return true;
     const int near = static_cast<int>(std::lround(t));
-    const bool onVertex = std::fabs(t - near) < kSplitParamTol;
-    for (const Corner& c : corners) {
-      if (onVertex && (closed ? near % n : near) == c.vertex) return true;
-      if (std::fabs(apart(d, c.at)) < c.inner * (1.0 - 1e-9)) return true;
-    }
+    if (std::fabs(t - near) < kSplitParamTol && (closed ? near % n : near) == c.vertex) return true;
+    return std::fabs(apart(d, c.at)) < c.inner * (1.0 - 1e-9);
+  };
+  auto spoils = [&](double d) {
+    for (const Corner& c : corners)
+      if (spoilsCorner(d, c)) return true;
     return false;
   };
-  if (!spoils(dist)) return true;
-  const Corner* corner = &corners.front();
+  // The corners the cut spoils, nearest first, each tried past and before it.
+  std::vector<const Corner*> spoilt;
   for (const Corner& c : corners)
-    if (std::fabs(apart(dist, c.at)) < std::fabs(apart(dist, corner->at))) corner = &c;
-  for (double place : {corner->at + corner->clear, corner->at - corner->clear}) {
-    if (closed)
-      place -= length * std::floor(place / length);
-    else if (place <= 0.0 || place >= length)
-      continue;
-    if (spoils(place)) continue;
-    dist = place;
-    return true;
+    if (spoilsCorner(dist, c)) spoilt.push_back(&c);
+  if (spoilt.empty()) return true;
+  std::stable_sort(spoilt.begin(), spoilt.end(), [&](const Corner* a, const Corner* b) {
+    return std::fabs(apart(dist, a->at)) < std::fabs(apart(dist, b->at));
+  });
+  for (const Corner* corner : spoilt) {
+    for (double place : {corner->at + corner->clear, corner->at - corner->clear}) {
+      if (closed)
+        place -= length * std::floor(place / length);
+      else if (place <= 0.0 || place >= length)
+        continue;
+      if (spoils(place)) continue;
+      dist = place;
+      return true;
+    }
   }
   return false;
 }
