@@ -145,7 +145,8 @@ bool MarksBorder(const CGeBorder& a, const CGeBorder& b) {
   else
     return false;
   // Meeting end to end is no overlap of this pair.
-  return end.distanceTo(a.GetPointBegin()) >= kEndTol && end.distanceTo(a.GetPointEnd()) >= kEndTol;
+  return tarvel_logic::PlanDistance(end, a.GetPointBegin()) >= kEndTol &&
+         tarvel_logic::PlanDistance(end, a.GetPointEnd()) >= kEndTol;
 }
 
 // --- Spatial index -----------------------------------------------------------------

@@ -148,6 +148,50 @@ TEST_F(DuplicateRemoval, CopingTwiceOnOneWall) {
   EXPECT_FALSE(erased(beyond));
 }
 
+TEST_F(DuplicateRemoval, CopingsAreComparedInPlanWhateverTheHeightOfTheirLines) {
+  // A coping on a wall's centre line lies at the coping's height (3000), one
+  // on a picked or drawn line at 0; their top elevations decide, not where
+  // their lines lie in height.
+  auto at = [](AcDbPolyline line, double z) {
+    line.setElevation(z);
+    return line;
+  };
+  struct Case {
+    const char* name;
+    double oldZ, newZ;
+    AcDbPolyline newCent;
+    double newTop;
+    bool erased;
+  };
+  const AcDbPolyline wall = segment(0, 0, 6000, 0);
+  const Case cases[] = {
+      {"on a picked line over a wall's coping", 3000, 0, wall, 3000, true},
+      {"on a wall over a picked line's coping", 0, 3000, wall, 3000, true},
+      {"nearly parallel, an end within the width", 3000, 0, segment(5900, 100, 9000, 300), 3000, true},
+      {"over it at another top", 3000, 0, wall, 3600, false},
+      {"beside it in plan", 3000, 0, segment(0, 1000, 6000, 1000), 3000, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    AcDbObjectId older = lineComTop<CKwAcYaDing>(813, at(wall, c.oldZ), 240, 3000);
+    // The per-kind check of the coping commands, then (for lines of the
+    // wall's length, which it compares whole) the generic check of free drawing.
+    AcDbObjectId fresh = lineComTop<CKwAcYaDing>(813, at(c.newCent, c.newZ), 240, c.newTop);
+    EXPECT_EQ(logic().CheckYaDingRepeat(fresh), 1);
+    EXPECT_EQ(erased(fresh), c.erased);
+    if (!erased(fresh)) KwFun::ent::Erase(fresh, true);
+    if (c.newCent.length() == wall.length()) {
+      AcDbObjectId drawn = lineComTop<CKwAcYaDing>(813, at(c.newCent, c.newZ), 240, c.newTop);
+      AcDbObjectIdArray list = ids({drawn});
+      EXPECT_EQ(logic().RemoveRepeatLineEnts(list, 1, 2), 1);
+      EXPECT_EQ(erased(drawn), c.erased);
+      if (!erased(drawn)) KwFun::ent::Erase(drawn, true);
+    }
+    EXPECT_FALSE(erased(older));
+    KwFun::ent::Erase(older, true);
+  }
+}
+
 TEST_F(DuplicateRemoval, PerKindResultsAndRefusals) {
   const AcDbPolyline line = segment(0, 0, 3000, 0);
   struct Case {

@@ -159,6 +159,12 @@ TEST_F(OverlapCheck, LinePairs) {
   // A U: two legs and the bottom; its first parallel border to a railing
   // along x is the first leg.
   const AcDbPolyline u = poly({{0, 2000, 0}, {4000, 2000, 0}, {4000, 3000, 0}, {0, 3000, 0}});
+  // A line lying at a height: where lines lie in height is no elevation, and
+  // borders meet or not in plan.
+  auto raised = [](AcDbPolyline line, double z) {
+    line.setElevation(z);
+    return line;
+  };
   struct Case {
     const char* name;
     AcDbPolyline first, second;
@@ -171,6 +177,10 @@ TEST_F(OverlapCheck, LinePairs) {
       {"one on the other", segment(0, 0, 4000, 0), segment(1000, 0, 3000, 0), 0, 1},
       {"end to end", segment(0, 0, 4000, 0), segment(4000, 0, 8000, 0), 0, 0},
       {"end to end, 5 over", segment(0, 0, 4000, 0), segment(3995, 0, 8000, 0), 0, 0},
+      {"end to end, one line 3000 up", raised(segment(0, 0, 4000, 0), 3000), segment(4000, 0, 8000, 0), 0, 0},
+      {"end to end the other way, one line 3000 up", segment(0, 0, 4000, 0),
+       raised(segment(4000, 0, 8000, 0), 3000), 0, 0},
+      {"overlapping, one line 3000 up", raised(segment(0, 0, 4000, 0), 3000), segment(2000, 0, 6000, 0), 0, 1},
       {"parallel, 500 apart", segment(0, 0, 4000, 0), segment(0, 500, 4000, 500), 0, 0},
       {"crossing", segment(0, 0, 4000, 0), segment(2000, -1000, 2000, 1000), 0, 0},
       {"elevations apart", segment(0, 0, 4000, 0), segment(0, 0, 4000, 0), 20000, 0},
