@@ -143,6 +143,19 @@ std::vector<double> parseList(const std::wstring& text, bool& ok) {
   return out;
 }
 
+// The top a listing gives. A sloped area top is given where it meets the
+// outline's first vertex, on the entity: the record's own top value is the
+// plane's height over the drawing origin, which may lie far off the entity.
+double listedTop(const OdBGData& rec, const AcDbPolyline* bound) {
+  const OdBGArea* area = dynamic_cast<const OdBGArea*>(&rec);
+  AcGePoint2d first;
+  if (area && area->IsLean() && bound && bound->numVerts() > 0 && bound->getPointAt(0, first) == Acad::eOk) {
+    const double top = area->GetDingBGAt(first.x, first.y);
+    if (std::isfinite(top)) return top;
+  }
+  return rec.GetDingBG();
+}
+
 // --- Commands -------------------------------------------------------------------
 
 void cmdWall() {
@@ -316,7 +329,8 @@ void cmdList() {
     if (const CKwAcEntity* kw = CKwAcEntity::cast(e)) {
       AcDbPolyline bound;
       double a = 0.0;
-      if (kw->GetBound(bound) && bound.getArea(a) == Acad::eOk) {
+      const bool hasBound = kw->GetBound(bound) != 0;
+      if (hasBound && bound.getArea(a) == Acad::eOk) {
         // A closed strip (a ring apron) covers its outer loop less its inner
         // one; a closed line of no width (a free outline of steps or a ramp)
         // covers what it encloses.
@@ -353,7 +367,7 @@ void cmdList() {
             detail += L" bottom " + std::wstring(text.GetString());
           }
           if (!(mode & OdBGData::kDiBG) || ((mode & OdBGData::kDingBG) && rec->HasDingBG())) {
-            TVOC::Double2CString(rec->GetDingBG(), text, 3);
+            TVOC::Double2CString(listedTop(*rec, hasBound ? &bound : nullptr), text, 3);
             detail += L" top " + std::wstring(text.GetString());
           }
           if (rec->IsLean()) detail += L" sloped";

@@ -344,6 +344,32 @@ TEST_F(Siblings, ScriptBuildsAFloorAndListsIt) {
   UnregisterModelHostCommands();
 }
 
+// A sloped slab lists the top it has on itself (at its first point), not the
+// height its plane would reach over the drawing origin.
+TEST_F(Siblings, ASlopedSlabFarFromTheOriginListsTheTopAtItsFirstPoint) {
+  RegisterModelHostCommands();
+  struct Row {
+    const wchar_t* script;
+    const wchar_t* listed;
+  };
+  const Row rows[] = {
+      // Rising 100 per metre along X from 3000 at (10000, 0): 2000 over the origin.
+      {L"3000\n10000,0\n16000,0\n16000,5000\n10000,5000\n\n100,0\n", L"area 30 m2 top 3000 sloped"},
+      // Falling 50 per metre along Y from 1000 at (0, 20000): 2000 over the origin.
+      {L"1000\n0,20000\n4000,20000\n4000,24000\n0,24000\n\n0,-50\n", L"area 16 m2 top 1000 sloped"},
+  };
+  for (const Row& row : rows) {
+    tarvel::transcript().clear();
+    tarvel::inputQueue().pushScript(row.script, L"slab.scr");
+    tarvel::runCommand(L"MODEL_SLAB");
+    tarvel::runCommand(L"MODEL_LIST");
+    const tarvel::Transcript& t = tarvel::transcript();
+    EXPECT_TRUE(t.contains(row.listed)) << tarvel::toUtf8(t.text());
+    EXPECT_FALSE(t.contains(L"top 2000")) << tarvel::toUtf8(t.text());
+  }
+  UnregisterModelHostCommands();
+}
+
 TEST_F(Siblings, CancelledCommandChangesNothing) {
   RegisterModelHostCommands();
   tarvel::inputQueue().pushScript(L"240\n\n\n0,0\n5000,0\n*Cancel*\n", L"cancel.scr");
