@@ -24,7 +24,7 @@ TEST(HostScript, BuildsAFloorAndListsItsEntities) {
   EXPECT_EQ(run.exitCode, 0) << output;
   for (const char* want : {"6 walls added.", "6 axis lines added.", "Raft foundation added.", "Slab added.",
                            "14 entities:", "CKwAcWall: 6", "AcDbLine: 6", "CKwAcMtjc: 1", "CKwAcBan: 1",
-                           "area 169 m2 pits 0 top -1500", "area 72 m2 top 3000 sloped", "bottom 0 top 3000"})
+                           "area 169 m2 pits 0 top -1500", "area 72 m2 component 24 top 3000 sloped", "bottom 0 top 3000"})
     EXPECT_NE(output.find(want), std::string::npos) << want << "\n" << output;
 }
 #endif
