@@ -522,12 +522,24 @@ void CCmdsTarvel::Cmd_AssignSGDZone() {
 }
 void CCmdsTarvel::Cmd_SetSGDCategory() {
   INT_PTR answer = IDCANCEL;
+  CStringArray unset;
   {
     CResourceHandleGuard resources;
     CDlgConfigSGD_LB dlg;
     answer = dlg.DoModal();
+    unset.Copy(dlg.GetUnsetTypeNames());
   }
-  if (answer == IDOK) AfxMessageBox(L"设置成功", MB_OK);
+  if (answer != IDOK) return;
+  if (unset.IsEmpty()) {
+    AfxMessageBox(L"设置成功", MB_OK);
+    return;
+  }
+  // The table has no row for these types' choices: saying "设置成功" would
+  // report a category that was never stored.
+  CString names;
+  for (INT_PTR i = 0; i < unset.GetSize(); ++i) names += (i ? L"、" : L"") + unset.GetAt(i);
+  AfxMessageBox(L"以下构件类型没有可保存类别的计算规则，类别未设置：" + names + L"。其余类别已保存。",
+                MB_OK | MB_ICONINFORMATION);
 }
 int CCmdsTarvel::IsMultiStoreyFloor() {
   CAccessProject_FloorTable floors;
