@@ -46,6 +46,7 @@ constexpr double kParallelTol = 0.001;
 constexpr double kOnTol = 1.0;        // a border or an end on a border
 constexpr double kEndTol = 10.0;      // an end this close to an end meets it end to end
 constexpr double kRangeTol = 10.0;    // elevation ranges must overlap by more than this
+constexpr double kLevelTol = 1.0;     // a range this close to holding a thinner one holds it
 // How far apart two extents may be and their entities still meet: above
 // every tolerance of the tests, so no pair that can overlap is left out.
 constexpr double kReach = 2.0;
@@ -111,12 +112,19 @@ bool ReadAreaShape(CGjOp* op, const AcDbObjectId& id, AreaShape& shape) {
 
 // --- Line components ---------------------------------------------------------------
 
+// The elevation range of a line component: lowest bottom and highest top,
+// (0, 0) when it could not be read.
+struct Heights {
+  double lo = 0.0, hi = 0.0;
+  bool read = false;
+};
+
 struct LineShape {
   AcDbObjectId id;
   CArray<CGeBorder> borders;
   AcDbExtents ext;
   bool hasExt = false;
-  std::optional<std::pair<double, double>> range;  // read when first needed
+  std::optional<Heights> range;  // read when first needed
 };
 
 void ReadLineShape(const AcDbObjectId& id, LineShape& shape) {
@@ -137,7 +145,8 @@ bool MarksBorder(const CGeBorder& a, const CGeBorder& b) {
   else
     return false;
   // Meeting end to end is no overlap of this pair.
-  return end.distanceTo(a.GetPointBegin()) >= kEndTol && end.distanceTo(a.GetPointEnd()) >= kEndTol;
+  return tarvel_logic::PlanDistance(end, a.GetPointBegin()) >= kEndTol &&
+         tarvel_logic::PlanDistance(end, a.GetPointEnd()) >= kEndTol;
 }
 
 // --- Spatial index -----------------------------------------------------------------
@@ -173,6 +182,21 @@ void ForCandidatePairs(const std::vector<std::optional<AcDbExtents>>& extents, V
     std::sort(later.begin(), later.end());
     for (int j : later) visit(e.second, j);
   }
+}
+
+// Whether the heights of two line components meet: their elevation ranges
+// overlap by more than kRangeTol. A component no taller than that (a
+// post-cast strip has no height of its own, only its top) can overlap nothing
+// by so much; it meets the other where its whole height lies in the other's
+// range, so two strips at one level meet and strips at two levels do not.
+// A range that could not be read counts only by the overlap.
+bool HeightsMeet(const Heights& a, const Heights& b) {
+  if (CGeLineOpr::IsRangeInsect(a.lo, a.hi, b.lo, b.hi, 0, kRangeTol)) return true;
+  if (!a.read || !b.read) return false;
+  const double thinner = std::min(a.hi - a.lo, b.hi - b.lo);
+  if (thinner > kRangeTol) return false;
+  const double overlap = std::min(a.hi, b.hi) - std::max(a.lo, b.lo);
+  return overlap >= thinner - kLevelTol;
 }
 
 bool IsAreaOp(CGjOp* op) {
@@ -213,9 +237,7 @@ class CCheckRepeatGJPairs {
       for (int j = 0; j < second.borders.GetSize() && !marked; ++j)
         marked = MarksBorder(first.borders[i], second.borders[j]);
       if (!marked) continue;
-      const auto [lo1, hi1] = Range(first);
-      const auto [lo2, hi2] = Range(second);
-      if (CGeLineOpr::IsRangeInsect(lo1, hi1, lo2, hi2, 0, kRangeTol)) return 1;
+      if (HeightsMeet(Range(first), Range(second))) return 1;
     }
     return 0;
   }
@@ -233,11 +255,11 @@ class CCheckRepeatGJPairs {
     return covering.inner->IsCover(covered, kCoverTol) == 1 ? 0 : 1;
   }
 
-  std::pair<double, double> Range(LineShape& shape) {
+  const Heights& Range(LineShape& shape) {
     if (!shape.range) {
-      double lo = 0.0, hi = 0.0;
-      owner_.GetLineBGRange(op_, shape.id, lo, hi);
-      shape.range = std::make_pair(lo, hi);
+      Heights h;
+      h.read = owner_.GetLineBGRange(op_, shape.id, h.lo, h.hi) == 1;
+      shape.range = h;
     }
     return *shape.range;
   }

@@ -60,7 +60,9 @@ class CCheckRepeatGJ {
   // it with an end farther than 10 from its ends (an end within 10 of an end
   // is two borders meeting end to end, no overlap of that pair). Every
   // parallel border of the second is tried. A marked border with elevation
-  // ranges overlapping by more than 10 gives 1; else 0.
+  // ranges overlapping by more than 10 gives 1; else 0. A component no taller
+  // than 10 (a post-cast strip has no height, only its top) cannot overlap by
+  // that much: its range must lie in the other's instead (within 1).
   int IsLineRepeat(CGjOp* op, const AcDbObjectId& first, const AcDbObjectId& second);
   // The lowest bottom and highest top elevation (tarvel_logic::LineEntBGRange).
   int GetLineBGRange(CGjOp* op, const AcDbObjectId& id, double& lowestBottom, double& highestTop);

@@ -73,9 +73,9 @@ int CCompLogicTarvel::CreateYaDingFromBorder(int comId, const CGeBorder& border,
   // An unnamed coping with the widths of its creation is not one to keep.
   if (!tarvel_logic::FinishMade<CKwAcYaDing>(made, kSourceFile, [&](CKwAcYaDing& coping) {
         coping.SetName(name);
-        coping.setWidth(width);
-        coping.SetLeftWidth(leftWidth);
-        return true;
+        if (coping.setWidth(width) && coping.SetLeftWidth(leftWidth)) return true;
+        acutPrintf(L"%s", tarvel_logic::kComEntRefused);
+        return false;
       }))
     return 0;
   newId = made;

@@ -16,6 +16,7 @@
 #include <utility>
 
 #include "arx/acadstd.h"
+#include "arx/acutads.h"
 #include "common/TKwAcDbOpenAcTion.h"
 #include "entities/KwEntities.h"
 #include "geometry/KwPoly.h"
@@ -27,6 +28,10 @@ namespace tarvel_logic {
 inline constexpr double kPointOutlineTol = 1.0;
 // Distance of a new component's label from its reference.
 inline constexpr double kTextDistance = 100.0;
+// What the command line says when a new component cannot be made: the drawing
+// refused it, or its class refused the outline (one of no area, one whose
+// measure overflows).
+inline constexpr const wchar_t* kComEntRefused = L"\n创建零星构件实体失败！";
 
 template <class>
 inline constexpr bool kUnsupportedClass = false;
@@ -57,13 +62,16 @@ bool ShapeFromOutline(T& ent, const AcDbPolyline& outline) {
 // made (`refusedMessage` on the command line when the drawing refused the
 // entity).
 int AppendComEnt(std::unique_ptr<CKwAcEntity> ent, int comId, AcDbObjectId& newId,
-                 const wchar_t* refusedMessage = L"\n创建零星构件实体失败！");
+                 const wchar_t* refusedMessage = kComEntRefused);
 
-// Erases entities a routine made and must not leave behind. The drawing takes
-// new entities on a locked layer but will not let them be opened for write
-// there, so such a layer is unlocked for the erase and locked again.
-void EraseMade(const AcDbObjectId& id);
-void EraseMade(const AcDbObjectIdArray& ids);
+// Erases entities a routine made and must not leave behind: half-made ones,
+// and new ones that repeat a component already there. The drawing takes new
+// entities on a locked layer but will not let them be opened for write there,
+// so such a layer is unlocked for the erase and locked again. True when the
+// entity is erased now (also when it already was); the list form erases
+// every id and answers whether all of them are.
+bool EraseMade(const AcDbObjectId& id);
+bool EraseMade(const AcDbObjectIdArray& ids);
 
 // Opens a component the caller has just made for write and hands it to
 // `finish`, which answers whether it is finished. One that does not open
@@ -97,7 +105,10 @@ int CCompLogicTarvel::CreateComEnt(AcDbObjectId& newId, const int& comId, const 
   if (KwPoly::IsPointPoly(outline, tarvel_logic::kPointOutlineTol)) return RTERROR;
   auto ent = std::make_unique<T>();
   if (!ent->SetComId(comId)) return RTERROR;
-  if (!tarvel_logic::ShapeFromOutline(*ent, outline)) return RTERROR;
+  if (!tarvel_logic::ShapeFromOutline(*ent, outline)) {
+    acutPrintf(L"%s", tarvel_logic::kComEntRefused);
+    return RTERROR;
+  }
   ent->InitTextPosition(tarvel_logic::kTextDistance);
   ent->UpdateFromDb(1);
   return tarvel_logic::AppendComEnt(std::move(ent), comId, newId);

@@ -1,6 +1,7 @@
 // CCompLogicTarvel: line components on a curve, their list forms, and aprons
 // drawn on a curve or generated round the building, cut into pieces at their
 // break marks.
+#include <algorithm>
 #include <cmath>
 #include <cwchar>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "arx/acadstd.h"
 #include "base/arxbase/KwFunEnt.h"
 #include "base/cls/ErrLog.h"
+#include "base/cls/KwCommon.h"
 #include "base/ui/KWMessageBox.h"
 #include "common/EraseEntList.h"
 #include "common/GenCommandTarvel.h"
@@ -43,6 +45,9 @@ constexpr double kStraightBulge = 1e-8;
 constexpr double kMeetTol = 1.0;
 // A vertex of a centre line that a mark lands on, within this.
 constexpr double kOnVertexTol = 1e-6;
+// The pieces of a cut apron cover its area within this (mm², and a share of it).
+constexpr double kAreaKeptTol = 1.0;
+constexpr double kAreaKeptRel = 1e-9;
 
 // --- One line component on a curve ----------------------------------------------
 
@@ -99,9 +104,11 @@ int DrawLineComOnCurve(CCompLogicTarvel& logic, const LineComKind& row, const Ac
       newId, kSourceFile,
       [&](T& ent) {
         ent.SetName(name);
-        ent.setWidth(width);
-        ent.SetLeftWidth(leftWidth);
-        return true;
+        // Widths the strip cannot take along this line (its area would
+        // overflow) leave no component of some other width.
+        if (ent.setWidth(width) && ent.SetLeftWidth(leftWidth)) return true;
+        acutPrintf(L"%s", tarvel_logic::kComEntRefused);
+        return false;
       },
       [&](int status) { Log(row.entityOpenLog, status); });
   return finished ? RTNORM : RTERROR;
@@ -136,12 +143,129 @@ double ParamOf(const AcDbPolyline& poly, const AcGePoint3d& pt) {
   return poly.getParamAtPoint(pt, t) == Acad::eOk ? t : HUGE_VAL;
 }
 
-// The apron's width from its component's attribute "Width" (0 when it is no number).
-double ApronWidth(int comId) {
+// --- A cut by the user at a corner --------------------------------------------------------
+
+// Where a strip turns by the angle a at a vertex of its centre line, each side
+// of its outline meets itself at a corner w * tan(a / 2) along the line from
+// the vertex, w being that side's distance from the centre line. A square cut
+// shares such a strip between two pieces only where it clears the corner: not
+// at the vertex itself (the corner square of the outer side would belong to
+// neither piece) and not within the inner side's reach of it (the inner
+// corner would belong to both). Turns below kNoTurn are no corner; a line
+// folding back on itself (within kFoldTurn of a half turn) is left to the
+// check of the pieces' area.
+constexpr double kNoTurn = 1e-6;
+constexpr double kFoldTurn = 1e-3;
+
+struct Corner {
+  int vertex;
+  double at;     // distance of the vertex along the line
+  double inner;  // reach of the inner side's corner along the line
+  double clear;  // how far past the vertex both sides' corners are cleared
+};
+
+std::vector<Corner> CornersOf(const AcDbPolyline& cent, double width, double leftWidth) {
+  std::vector<Corner> corners;
+  Vertices v = VerticesOf(cent);
+  const int n = v.pts.length();
+  const bool closed = cent.closed();
+  if (n < 2) return corners;
+  const double left = std::max(0.0, leftWidth), right = std::max(0.0, width - leftWidth);
+  auto segment = [&](int k) { return CGeBorder(v.pts[k], v.pts[(k + 1) % n], v.bulges[k]); };
+  for (int k = closed ? 0 : 1; k < (closed ? n : n - 1); ++k) {
+    const AcGeVector3d in = segment((k - 1 + n) % n).GetVectorEnd(), out = segment(k).GetVectorBegin();
+    const double turn = in.angleTo(out);
+    if (turn < kNoTurn || turn > M_PI - kFoldTurn) continue;
+    const bool leftTurn = in.x * out.y - in.y * out.x > 0.0;
+    const double inner = leftTurn ? left : right, outer = leftTurn ? right : left;
+    if (inner <= 0.0 && outer <= 0.0) continue;
+    double at = 0.0;
+    if (cent.getDistAtParam(k, at) != Acad::eOk) continue;
+    const double t = std::tan(turn / 2.0);
+    corners.push_back({k, at, inner * t, std::max(inner, outer) * t});
+  }
+  return corners;
+}
+
+// The cut at distance `dist` along the centre line moved off the corners of
+// the strip: a cut that does not clear a corner goes past it, so that the
+// piece before the cut keeps the whole corner, or, when the line turns again
+// or ends too soon after it, to before the corner (the nearest spoilt corner
+// first). False when no such place clears every corner; `dist` is then
+// unchanged.
+bool CutClearOfCorners(const AcDbPolyline& cent, double width, double leftWidth, double& dist) {
+  const std::vector<Corner> corners = CornersOf(cent, width, leftWidth);
+  if (corners.empty()) return true;
+  double endParam = 0.0, length = 0.0;
+  if (cent.getEndParam(endParam) != Acad::eOk || cent.getDistAtParam(endParam, length) != Acad::eOk) return false;
+  const bool closed = cent.closed();
+  const int n = static_cast<int>(cent.numVerts());
+  // Along a ring distances wrap round its start.
+  auto apart = [&](double a, double b) { return closed ? std::remainder(a - b, length) : a - b; };
+  // Whether a cut at distance d spoils corner c.
+  auto spoilsCorner = [&](double d, const Corner& c) {
+    double t = 0.0;
+    if (cent.getParamAtDist(d, t) != Acad::eOk) return true;
+    const int near = static_cast<int>(std::lround(t));
+    if (std::fabs(t - near) < kSplitParamTol && (closed ? near % n : near) == c.vertex) return true;
+    return std::fabs(apart(d, c.at)) < c.inner * (1.0 - 1e-9);
+  };
+  auto spoils = [&](double d) {
+    for (const Corner& c : corners)
+      if (spoilsCorner(d, c)) return true;
+    return false;
+  };
+  // The corners the cut spoils, nearest first, each tried past and before it.
+  std::vector<const Corner*> spoilt;
+  for (const Corner& c : corners)
+    if (spoilsCorner(dist, c)) spoilt.push_back(&c);
+  if (spoilt.empty()) return true;
+  std::stable_sort(spoilt.begin(), spoilt.end(), [&](const Corner* a, const Corner* b) {
+    return std::fabs(apart(dist, a->at)) < std::fabs(apart(dist, b->at));
+  });
+  for (const Corner* corner : spoilt) {
+    for (double place : {corner->at + corner->clear, corner->at - corner->clear}) {
+      if (closed)
+        place -= length * std::floor(place / length);
+      else if (place <= 0.0 || place >= length)
+        continue;
+      if (spoils(place)) continue;
+      dist = place;
+      return true;
+    }
+  }
+  return false;
+}
+
+// The area a strip covers: its outline, less the inner loop of a closed one.
+double StripArea(const CKwAcLineEnt& strip) {
+  AcDbPolyline bound;
+  double area = 0.0;
+  if (!strip.GetBound(bound) || bound.getArea(area) != Acad::eOk) return 0.0;
+  AcDbPolyline inner;
+  double hole = 0.0;
+  if (strip.isClosed() && strip.GetInnerBound(inner) && inner.getArea(hole) == Acad::eOk) area -= hole;
+  return area;
+}
+
+// Said when the apron component's width is no width to lay aprons with.
+const wchar_t* const kApronWidthRefused = L"\n散水宽度无效，不能生成散水！";
+
+// The apron's width from its component's attribute "Width": false (with the
+// refusal on the command line) when the attribute is missing, is no number
+// ("abc", empty, "1e999") or is negative, since every apron would then be
+// laid 0 wide.
+bool ApronWidth(int comId, double& width) {
   CString text;
   CComponentsContainer::GetComAttribute(comId, CComParmsSet_ParmName::Vx_ParmType, CComParmsSet_ParmName::Width,
                                         text);
-  return std::wcstod(text.GetString(), nullptr);
+  const double value = kwcommon::IsNumeric(text) ? std::wcstod(text.GetString(), nullptr) : -1.0;
+  if (!std::isfinite(value) || value < 0.0) {
+    acutPrintf(L"%s", kApronWidthRefused);
+    return false;
+  }
+  width = value;
+  return true;
 }
 
 // The piece polylines of a centre line cut at the sorted marks: the cuts
@@ -306,8 +430,12 @@ int CCompLogicTarvel::CreateNewSS(AcDbObjectId& newId, const AcDbPolyline& outli
       id, kSourceFile,
       [&](CKwAcSS& ss) {
         ss.SetName(name);
-        ss.setWidth(width);
-        ss.SetLeftWidth(leftWidth);
+        // A width the strip cannot take along this line (one whose area
+        // would overflow) leaves no apron of some other width.
+        if (!ss.setWidth(width) || !ss.SetLeftWidth(leftWidth)) {
+          acutPrintf(L"%s", kApronWidthRefused);
+          return false;
+        }
         ss.SetAutoBuild(autoBuild);
         return true;
       },
@@ -466,7 +594,8 @@ int CCompLogicTarvel::Comp_DrawSS(const AcDbObjectId& curveId) {
   int comId = GetComIdOfType(kApronKind);
   if (comId == -1) return RTERROR;
   CString name = GetComName(comId);
-  double width = ApronWidth(comId);
+  double width = 0.0;
+  if (!ApronWidth(comId, width)) return RTERROR;
   AcDbPolyline cent;
   {
     TKwAcDbOpenAcTion<AcDbPolyline> guard;
@@ -487,7 +616,8 @@ int CCompLogicTarvel::Comp_GenSSAuto(AcDbObjectIdArray& newIds) {
   int comId = GetComIdOfType(kApronKind);
   if (comId == -1) return RTERROR;
   CString name = GetComName(comId);
-  double width = ApronWidth(comId);
+  double width = 0.0;
+  if (!ApronWidth(comId, width)) return RTERROR;
 
   AcDbObjectIdArray outlineIds;
   int found = WallExport::GetWQWBX(outlineIds);
@@ -537,11 +667,13 @@ int CCompLogicTarvel::Comp_BreakSSAtPoint(const AcDbObjectId& ssId, const AcGePo
   int comId = -1, autoBuild = 0;
   double width = 0.0, leftWidth = 0.0;
   CString name;
+  double wholeArea = 0.0;
   {
     TKwAcDbOpenAcTion<CKwAcSS> guard;
     CKwAcSS* ss = nullptr;
     if (guard.Open(ss, ssId, AcDb::kForRead, false, kSourceFile, __LINE__) != 0) return RTERROR;
     ss->GetPolyCent(cent);
+    wholeArea = StripArea(*ss);
     CPubFunTarvel::Instance()->GetComIdOfEnt(ss, comId);
     name = ss->GetName();
     width = ss->dWidth();
@@ -556,6 +688,12 @@ int CCompLogicTarvel::Comp_BreakSSAtPoint(const AcDbObjectId& ssId, const AcGePo
   if (cent.closed() && first.isEqualTo(last)) cent.setClosed(false);
   AcGePoint3d at;
   if (cent.getClosestPointTo(pt, at) != Acad::eOk) return RTERROR;
+  // A cut at a corner would lose the corner or count it twice.
+  double dist = 0.0;
+  if (cent.getDistAtPoint(at, dist) != Acad::eOk) return RTERROR;
+  double cutDist = dist;
+  if (!CutClearOfCorners(cent, width, leftWidth, cutDist)) return RTERROR;
+  if (cutDist != dist && cent.getPointAtDist(cutDist, at) != Acad::eOk) return RTERROR;
 
   std::vector<AcDbPolyline> parts;
   AcDbPolyline head, tail;
@@ -585,6 +723,19 @@ int CCompLogicTarvel::Comp_BreakSSAtPoint(const AcDbObjectId& ssId, const AcGePo
       return RTERROR;
     }
     made.append(id);
+  }
+  // The pieces cover the apron, no less and no more: a cut that the corners
+  // still spoil (by an arc next to a corner, say) leaves the apron whole.
+  double piecesArea = 0.0;
+  for (int i = 0; i < made.length(); ++i) {
+    TKwAcDbOpenAcTion<CKwAcSS> guard;
+    CKwAcSS* piece = nullptr;
+    if (guard.Open(piece, made[i], AcDb::kForRead, false, kSourceFile, __LINE__) == 0)
+      piecesArea += StripArea(*piece);
+  }
+  if (std::fabs(piecesArea - wholeArea) > kAreaKeptTol + kAreaKeptRel * wholeArea) {
+    KwFun::ent::Erase(made, true);
+    return RTERROR;
   }
   if (!KwFun::ent::Erase(ssId, true)) {
     KwFun::ent::Erase(made, true);

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "arx/acadstd.h"
+#include "arx/acutads.h"
 #include "arx/db/AcDbPolyline.h"
 #include "base/arxbase/KwFunEnt.h"
 #include "base/cls/ErrLog.h"
@@ -105,8 +106,10 @@ int CCompLogicTarvel::CreateOuterCom(AcDbObjectId& newId, int comId, const AcDbP
   if (KwPoly::IsPointPoly(outline, tarvel_logic::kPointOutlineTol)) return RTERROR;
   auto oc = std::make_unique<CKwAcOuterCom>();
   if (!oc->SetComId(comId)) return RTERROR;
-  if (!oc->SetJmActual(outline, origin)) return RTERROR;
-  if (!oc->SetPolyWidth(outline)) return RTERROR;
+  if (!oc->SetJmActual(outline, origin) || !oc->SetPolyWidth(outline)) {
+    acutPrintf(L"%s", tarvel_logic::kComEntRefused);
+    return RTERROR;
+  }
   return tarvel_logic::AppendComEnt(std::move(oc), comId, newId);
 }
 

@@ -12,6 +12,7 @@
 #include "kernel/op/GjOp.h"
 #include "kernel/op/RegistOpSingle.h"
 #include "kernel/vxpub/VxPubFun.h"
+#include "logic/CompLogicCreate.h"
 #include "logic/CompLogicTarvel.h"
 #include "logic/RepeatShared.h"
 
@@ -82,8 +83,7 @@ int RunKindCheck(CCompLogicTarvel& logic, int opType, int resultWhenErased, cons
     CGeLineOpr::CreateBorder(near[i], borders);
     if (!logic.IsBordersOverlap(newBorders, borders, width)) continue;
     if (kwcommon::CompareDbl(ReferenceBG(op, near[i]), newBG) != 0) continue;
-    KwFun::ent::Erase(newId, true);
-    return resultWhenErased;
+    return tarvel_logic::EraseMade(newId) ? resultWhenErased : 1;
   }
   return 1;
 }
@@ -105,7 +105,7 @@ int CCompLogicTarvel::RemoveRepeatLineEnts(AcDbObjectIdArray& newIds, int /*unus
     for (int j = 0; j < near.length(); ++j) {
       if (!IsLineEntRepeat(op, newIds[i], near[j])) continue;
       // Later matches would change nothing: the new one is gone.
-      KwFun::ent::Erase(newIds[i], true);
+      tarvel_logic::EraseMade(newIds[i]);
       break;
     }
   }
@@ -164,7 +164,9 @@ int CCompLogicTarvel::IsBorderOverlap(const CGeBorder& a, const CGeBorder& b, do
     // one circle that only touch end to end (the halves of a picked circle)
     // meet at two points, both at ends, and do not repeat each other.
     for (int k = 0; k < pts.length(); ++k)
-      if (pts[k].distanceTo(a.GetPointBegin()) >= dist && pts[k].distanceTo(a.GetPointEnd()) >= dist) return 1;
+      if (tarvel_logic::PlanDistance(pts[k], a.GetPointBegin()) >= dist &&
+          tarvel_logic::PlanDistance(pts[k], a.GetPointEnd()) >= dist)
+        return 1;
     return 0;
   }
   // Apart: an end of one close to the other overlaps only when the two are
@@ -172,7 +174,7 @@ int CCompLogicTarvel::IsBorderOverlap(const CGeBorder& a, const CGeBorder& b, do
   const AcGePoint3d ends[4] = {a.GetPointBegin(), a.GetPointEnd(), b.GetPointBegin(), b.GetPointEnd()};
   for (int k = 0; k < 4; ++k) {
     const CGeBorder& other = k < 2 ? b : a;
-    if (ends[k].distanceTo(other.GetClosestPoint(ends[k])) >= dist) continue;
+    if (other.GetDistTo(ends[k]) >= dist) continue;
     const double angle = a.GetLeftVector().angleTo(b.GetLeftVector());
     if (kwcommon::CompareDbl(angle, 1e-8) != 0 && kwcommon::CompareDbl(angle, M_PI) != 0) return 1;
   }

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "arx/acadstd.h"
+#include "arx/acutads.h"
 #include "arx/db/AcDbDatabase.h"
 #include "base/arxbase/KwFunCad.h"
 #include "base/arxbase/KwFunEnt.h"
@@ -29,6 +30,8 @@ constexpr double kPointOutlineTol = 1.0;
 constexpr double kVertexTol = 1.0;
 // A new segment is compared with what lies in its boundary shrunk by this.
 constexpr double kRepeatShrink = 5.0;
+// A segment the drawing or the segment class refuses.
+const wchar_t* const kSGDRefused = L"\n创建施工段失败！";
 // The rule row of a whole component type.
 constexpr int kWholeTypeParmId = 9999;
 
@@ -67,12 +70,16 @@ int CCompLogicTarvel::CreateSGD(int comId, AcDbPolyline& outline, AcDbObjectId& 
   CGeLineOpr::DealWithSelfIntersect(outline);
 
   auto segment = std::make_unique<CKwAcSGD>();
-  if (!segment->SetBound(outline)) return RTERROR;
+  // An outline of no area (or whose measure overflows) bounds no segment.
+  if (!segment->SetBound(outline)) {
+    acutPrintf(L"%s", kSGDRefused);
+    return RTERROR;
+  }
   if (!segment->SetComId(comId)) return RTERROR;
   segment->InitOtherValue();
   segment->UpdateFromDb(1);
   // The layer of the component's type, made when the drawing lacks it.
-  return tarvel_logic::AppendComEnt(std::move(segment), comId, newId, L"\n创建施工段失败！");
+  return tarvel_logic::AppendComEnt(std::move(segment), comId, newId, kSGDRefused);
 }
 
 int CCompLogicTarvel::CreateSGD(int comId, const AcGePoint3dArray& points, const AcArray<double>& bulges,
@@ -119,8 +126,7 @@ int CCompLogicTarvel::CheckSGDRepeat(const AcDbObjectId& newId) {
   AcDbObjectIdArray found;
   VxPubFun::GetObjIn(polygon, tarvel_logic::NearOnes(newId, older, 0.0), found, 0.0);
   if (!HasCategory(found, SegCategoryOf(newId))) return 0;
-  KwFun::ent::Erase(newId, true);
-  return 1;
+  return tarvel_logic::EraseMade(newId) ? 1 : 0;
 }
 
 void CCompLogicTarvel::RemoveRepeatSGDs(const AcDbObjectIdArray& newIds, AcDbObjectIdArray& kept) {
@@ -143,8 +149,7 @@ void CCompLogicTarvel::RemoveRepeatSGDs(const AcDbObjectIdArray& newIds, AcDbObj
   const int start = kept.length();
   kept.append(newIds);
   for (int i = kept.length() - 1; i >= start; --i)
-    if (marked.contains(kept[i])) kept.removeAt(i);
-  KwFun::ent::Erase(marked, true);
+    if (marked.contains(kept[i]) && tarvel_logic::EraseMade(kept[i])) kept.removeAt(i);
 }
 
 void CCompLogicTarvel::Comp_SetSGDOrder(const std::map<AcDbObjectId, int>& orders) {

@@ -96,23 +96,26 @@ bool SetLayerLock(const AcDbObjectId& layerId, bool locked, bool& was) {
 }
 }  // namespace
 
-void EraseMade(const AcDbObjectId& id) {
-  if (KwFun::ent::Erase(id, true)) return;
+bool EraseMade(const AcDbObjectId& id) {
+  if (KwFun::ent::Erase(id, true)) return true;
   AcDbObjectId layerId;
   {
     AcDbEntity* ent = nullptr;
-    if (acdbOpenObject(ent, id, AcDb::kForRead) != Acad::eOk) return;
+    if (acdbOpenObject(ent, id, AcDb::kForRead) != Acad::eOk) return false;
     layerId = ent->layerId();
     ent->close();
   }
   bool wasLocked = false;
-  if (!SetLayerLock(layerId, false, wasLocked)) return;
-  KwFun::ent::Erase(id, true);
+  if (!SetLayerLock(layerId, false, wasLocked)) return false;
+  const bool erased = KwFun::ent::Erase(id, true) != 0;
   SetLayerLock(layerId, wasLocked, wasLocked);
+  return erased;
 }
 
-void EraseMade(const AcDbObjectIdArray& ids) {
-  for (int i = 0; i < ids.length(); ++i) EraseMade(ids[i]);
+bool EraseMade(const AcDbObjectIdArray& ids) {
+  bool all = true;
+  for (int i = 0; i < ids.length(); ++i) all = EraseMade(ids[i]) && all;
+  return all;
 }
 
 }  // namespace tarvel_logic

@@ -12,8 +12,9 @@
 //   (KwCls::oth::CErrLog, code 800) that names the class and member, the object
 //   and the open status ("CCompLogicTarvel::<member>函数中，打开<object>出错，
 //   错误码：%d"), and -5001.
-// - A new entity that the drawing refuses: "\n创建零星构件实体失败！" on the
-//   command line, and -5001.
+// - A new entity that the drawing refuses, or whose class refuses its outline
+//   (one of no area, one whose measure overflows) or its widths:
+//   "\n创建零星构件实体失败！" on the command line, and -5001.
 // - A routine reads a picked curve or entity while it is open and closes it
 //   before it creates or changes anything; it then opens the new component by
 //   id (TKwAcDbOpenAcTion) to set names, widths and flags.
@@ -79,8 +80,9 @@ class CCompLogicTarvel {
   // with the outline's vertex widths as its projecting edges; point component:
   // the outline only), the boundary of the area kinds (light well, Ytypzs
   // component, area component, building area, pit). An outline whose points all
-  // lie within 1.0 of one point is refused before anything is made, as is an
-  // outline the class does not take.
+  // lie within 1.0 of one point is refused before anything is made, silently;
+  // an outline the class does not take (one of no area: all its vertices on one
+  // line) with "\n创建零星构件实体失败！".
   //
   // CreateComEntAtPoint: the point kinds (steps, ramp, cube component), whose
   // shape the class builds from the insertion point.
@@ -127,7 +129,8 @@ class CCompLogicTarvel {
   int Comp_GenBuildAreaDefault(AcDbObjectIdArray& newIds);
   // A building area on the first four corner points (x and y), for the current
   // component. Fewer than four points, no current component or one the class
-  // refuses, or a drawing that refuses the entity: -5001 and nothing made.
+  // refuses, corners that enclose no area, or a drawing that refuses the
+  // entity: -5001 and nothing made, without a message.
   int Comp_DrawBuildAreaRect(AcGePoint3dArray& corners, AcDbObjectId& newId);
   // Building areas at a height from the slabs: the parts of each slab whose top
   // lies strictly above `height` (a sloped top is cut where it crosses the
@@ -200,8 +203,9 @@ class CCompLogicTarvel {
 
   // A segment on the outline for the component: needless vertices are dropped
   // (within 1.0) and self-intersections resolved on the caller's polyline
-  // first. An outline within 1.0 of a point, a component the class refuses or
-  // a drawing that refuses the entity ("\n创建施工段失败！"): -5001 and nothing
+  // first. An outline within 1.0 of a point, an outline the class refuses (one
+  // of no area) or a drawing that refuses the entity (these two with
+  // "\n创建施工段失败！"), or a component the class refuses: -5001 and nothing
   // made (no layer left that the call made). 5100 with `newId`.
   int CreateSGD(int comId, AcDbPolyline& outline, AcDbObjectId& newId);
   // From vertices and bulges of equal count (else -5001), closed.
@@ -215,12 +219,14 @@ class CCompLogicTarvel {
   int Comp_DrawSGD(AcGePoint3dArray& points, AcDbObjectId& newId);
   // A new segment repeats an older one when an older segment lies in its
   // boundary shrunk by 5 (the boundary itself when it cannot shrink) and has
-  // the same category (case-sensitive). 1 when it repeated and was erased,
-  // else 0.
+  // the same category (case-sensitive). 1 when it repeated and was erased
+  // (also on a locked layer, tarvel_logic::EraseMade), else 0: a repeating
+  // segment that could not be erased answers 0 and stays.
   int CheckSGDRepeat(const AcDbObjectId& newId);
   // The same for several new segments, never compared with each other: the
   // ones that do not repeat are appended to `kept` (untouched when there are
-  // no new ids), the others erased.
+  // no new ids), the others erased as above; one that could not be erased is
+  // kept too.
   void RemoveRepeatSGDs(const AcDbObjectIdArray& newIds, AcDbObjectIdArray& kept);
   // Writes each segment's order, in the map's key order.
   void Comp_SetSGDOrder(const std::map<AcDbObjectId, int>& orders);
@@ -266,9 +272,10 @@ class CCompLogicTarvel {
   // Duplicate removal after placement.
   //
   // A newly placed line component that repeats one already in the drawing is
-  // erased. Its id stays in the caller's list (every consumer skips erased
-  // ids). A new component is compared only with the components near it, and
-  // only as new against old: two new ones are never compared.
+  // erased, also on a locked layer (tarvel_logic::EraseMade). Its id stays in
+  // the caller's list (every consumer skips erased ids). A new component is
+  // compared only with the components near it, and only as new against old:
+  // two new ones are never compared.
 
   // The generic removal for freely drawn line components: the operation type
   // comes from the class of the first new id (post-cast strip 34, line
@@ -292,7 +299,8 @@ class CCompLogicTarvel {
   // of the kind's operation GetBG; 0 for none) within kwcommon::CompareDbl.
   // The first such entity ends the check. A new entity that does not open as
   // the class answers 0 and nothing is erased. Otherwise copings, parapet
-  // boards and railings answer 1; aprons answer 0 when erased, else 1.
+  // boards and railings answer 1; aprons answer 0 when erased, else 1 (also
+  // when the repeating apron could not be erased).
   int CheckYaDingRepeat(const AcDbObjectId& newId);
   int CheckRailingBoardRepeat(const AcDbObjectId& newId);
   int CheckRailingRepeat(const AcDbObjectId& newId);
@@ -368,7 +376,9 @@ class CCompLogicTarvel {
   int Comp_Empty();
 
   // Aprons (CKwAcSS): width from the component's attribute "Width", left
-  // width 0, so the strip lies right of its centre line. A centre line longer
+  // width 0, so the strip lies right of its centre line. A width that is no
+  // number, or a negative one, makes no apron: "\n散水宽度无效，不能生成散水！"
+  // on the command line and -5001, nothing changed. A centre line longer
   // than 2 x 10000 gets break marks every 10000 along it (a mark on a vertex
   // moves on by 1000 until it is off the vertices or reaches the next
   // multiple; a mark pushed past the end is dropped) and is made as the

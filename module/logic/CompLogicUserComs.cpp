@@ -46,7 +46,9 @@ const RingKind kEllipticRing = {L"请输入椭圆环宽度：", L"\n请选择椭
                                 true};
 
 // The ring entity the dragged preview describes, or null when its sizes make
-// nothing.
+// nothing. The dragged radius (or semi-axes) is the inner outline the preview
+// shows, the ring reaching outward by its width; the entity takes its outer
+// sizes and its width, so the ring made is the ring that was shown.
 std::unique_ptr<CKwAcAreaCom> RingFromPreview(const RingKind& row, const CKwDbAreaComPreview& preview) {
   const AcGePoint3d& centre = preview.GetCentre();
   // A width below 1 (a negative one too) is no width: the preview shows no
@@ -60,7 +62,7 @@ std::unique_ptr<CKwAcAreaCom> RingFromPreview(const RingKind& row, const CKwDbAr
     // circle of the first axis; the component is made as shown.
     double second = preview.GetSecondAxis();
     if (second < kMinRingSize) second = radius;
-    return std::make_unique<CKwAcAreaCom>(centre, preview.GetDirection(), radius, second, width);
+    return std::make_unique<CKwAcAreaCom>(centre, preview.GetDirection(), radius + width, second + width, width);
   }
   if (radius < kMinRingSize && width < kMinRingSize) return nullptr;
   if (radius < kMinRingSize) {
@@ -68,7 +70,7 @@ std::unique_ptr<CKwAcAreaCom> RingFromPreview(const RingKind& row, const CKwDbAr
     radius = width;
     width = 0.0;
   }
-  return std::make_unique<CKwAcAreaCom>(centre, radius, width);
+  return std::make_unique<CKwAcAreaCom>(centre, radius + width, width);
 }
 
 // A ring or an elliptic ring of the current component, sized by the user.

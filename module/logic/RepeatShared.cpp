@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <unordered_set>
 
 #include "arx/db/AcDbDatabase.h"
@@ -29,6 +30,9 @@ AcDbObjectIdArray NearOnes(const AcDbObjectId& id, const AcDbObjectIdArray& cand
   AcDbDatabase* db = KwFun::ent::GetDbFromId(id);
   AcDbExtents ext;
   if (!db || !db->indexedExtents(id, ext)) return candidates;
+  const double anyHeight = std::numeric_limits<double>::max();
+  ext.set(AcGePoint3d(ext.minPoint().x, ext.minPoint().y, -anyHeight),
+          AcGePoint3d(ext.maxPoint().x, ext.maxPoint().y, anyHeight));
   AcDbObjectIdArray found;
   db->idsInExtents(ext, found, nullptr, true, reach);
   std::unordered_set<AcDbObjectId> near(found.begin(), found.end());

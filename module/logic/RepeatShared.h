@@ -2,6 +2,8 @@
 // What the duplicate removal after placement and the whole-drawing overlap
 // report share: the elevation range of a line component, and the extents of
 // outlines and borders that decide which pairs can meet at all.
+#include <cmath>
+
 #include "arx/db/AcDbExtents.h"
 #include "arx/db/AcDbObjectId.h"
 #include "arx/db/AcDbPolyline.h"
@@ -24,9 +26,15 @@ namespace tarvel_logic {
 int LineEntBGRange(CGjOp* op, const AcDbObjectId& id, double& lowestBottom, double& highestTop,
                    const wchar_t* sourceFile);
 
+// The distance of two points in plan. Borders of components are compared in
+// plan: where their lines lie in height is no elevation of theirs (a coping on
+// a wall's centre line lies at the coping's height, one on a picked line at
+// 0); the checks compare elevations of their own.
+inline double PlanDistance(const AcGePoint3d& p, const AcGePoint3d& q) { return std::hypot(p.x - q.x, p.y - q.y); }
+
 // The ids of `candidates` (in their order) whose drawing extents meet the
-// extents of `id` grown by `reach`: the only ones that can touch it. Without
-// extents for `id` every candidate is kept.
+// extents of `id` grown by `reach` in plan (heights play no part): the only
+// ones that can touch it. Without extents for `id` every candidate is kept.
 AcDbObjectIdArray NearOnes(const AcDbObjectId& id, const AcDbObjectIdArray& candidates, double reach);
 
 // The plan extents of borders (arcs exactly: their ends and the extreme

@@ -28,6 +28,7 @@
 #include "kernel/jig/KwDrag.h"
 #include "kernel/op/RegistOpSingle.h"
 #include "kernel/vxpub/VxPubFun.h"
+#include "logic/CompLogicCreate.h"
 #include "logic/CompLogicTarvel.h"
 #include "mfc/afx.h"
 #include "mfc/dialogs/MessageBox.h"
@@ -67,6 +68,11 @@ class ScopeExit {
 
 // The repeat check erases a new component that repeats one already there;
 // the user is told when the first new id is gone.
+// The kernel's check erases the new components that repeat others, but not
+// on a locked layer, where the drawing still takes new ones: what it found
+// there is erased the way the module takes away what it must not leave.
+void EraseRepeatsFound(const CCheckRepeat& check) { tarvel_logic::EraseMade(check.GetRepeatIds()); }
+
 void TellIfRemovedAsRepeat(const AcDbObjectIdArray& ids) {
   if (!ids.isEmpty() && ids.first().isErased()) UIFunction::KWMessageBox(L"构件重复，请重新布置:", CString(), 0);
 }
@@ -154,6 +160,7 @@ void CCmdsTarvel::Cmd_DrawLineComFree(int variant) {
         check.CheckMLineRepeat(kOpPostCastStrip, ids, 0, 1);
       else if (opType != kOpLineCom)
         check.CheckMLineRepeat(opType, ids, 1, 1);
+      EraseRepeatsFound(check);
     }
     TellIfRemovedAsRepeat(ids);
   }
@@ -233,6 +240,7 @@ void CCmdsTarvel::Cmd_DrawOuterCom() {
   CCheckRepeat check;
   check.SetAreaBoundStyle(1);
   check.CheckAreaRepeat(kOuterComOpType, newIds, 1, 1);
+  EraseRepeatsFound(check);
   TellIfRemovedAsRepeat(newIds);
 }
 void CCmdsTarvel::Cmd_DrawOuterComFree() {
@@ -514,12 +522,24 @@ void CCmdsTarvel::Cmd_AssignSGDZone() {
 }
 void CCmdsTarvel::Cmd_SetSGDCategory() {
   INT_PTR answer = IDCANCEL;
+  CStringArray unset;
   {
     CResourceHandleGuard resources;
     CDlgConfigSGD_LB dlg;
     answer = dlg.DoModal();
+    unset.Copy(dlg.GetUnsetTypeNames());
   }
-  if (answer == IDOK) AfxMessageBox(L"设置成功", MB_OK);
+  if (answer != IDOK) return;
+  if (unset.IsEmpty()) {
+    AfxMessageBox(L"设置成功", MB_OK);
+    return;
+  }
+  // The table has no row for these types' choices: saying "设置成功" would
+  // report a category that was never stored.
+  CString names;
+  for (INT_PTR i = 0; i < unset.GetSize(); ++i) names += (i ? L"、" : L"") + unset.GetAt(i);
+  AfxMessageBox(L"以下构件类型没有可保存类别的计算规则，类别未设置：" + names + L"。其余类别已保存。",
+                MB_OK | MB_ICONINFORMATION);
 }
 int CCmdsTarvel::IsMultiStoreyFloor() {
   CAccessProject_FloorTable floors;

@@ -326,6 +326,24 @@ void CDlgConfigSGD_LB::OnGridEndEdit(NMHDR* pNMHDR, LRESULT* pResult) {
   Invalidate();
 }
 
+bool CDlgConfigSGD_LB::IsUnstoredTypeChoice(int r) const {
+  const NDataModelDataSet& d = *m_pGridData;
+  if (m_rowLevels.GetAt(r - 1) != kLevelType || d.GetAsString(r, L"sgdlb").IsEmpty()) return false;
+  const int comType = d.GetAsInteger(r, L"comtype");
+  if (m_runMode != 0) return FindStoredRow(comType, PARMID_WHOLE_TYPE) == 0;
+  // Run mode 0 stores a type's choice in its items only.
+  for (int k = 1; k <= d.GetRowCount(); ++k)
+    if (m_rowLevels.GetAt(k - 1) == kLevelItem && d.GetAsInteger(k, L"comtype") == comType) return false;
+  return true;
+}
+
+void CDlgConfigSGD_LB::NoteUnsetType(int comType, const CString& name) {
+  for (INT_PTR i = 0; i < m_unsetTypes.GetSize(); ++i)
+    if (m_unsetTypes.GetAt(i) == comType) return;
+  m_unsetTypes.Add(comType);
+  m_unsetTypeNames.Add(name);
+}
+
 void CDlgConfigSGD_LB::WriteBackToTable() {
   if (!m_pStoredData) return;
   NDataModelDataSet& d = *m_pGridData;
@@ -334,6 +352,7 @@ void CDlgConfigSGD_LB::WriteBackToTable() {
     if (m_runMode != 0 && parmId == kTypeParmId) parmId = PARMID_WHOLE_TYPE;
     int stored = FindStoredRow(d.GetAsInteger(r, L"comtype"), parmId);
     if (stored) m_pStoredData->SetAsString(stored, L"sgdlb", d.GetAsString(r, L"sgdlb"));
+    if (IsUnstoredTypeChoice(r)) NoteUnsetType(d.GetAsInteger(r, L"comtype"), d.GetAsString(r, L"parmname"));
   }
 }
 

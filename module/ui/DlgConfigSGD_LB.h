@@ -15,7 +15,10 @@
 // The combo's filter ("全部" or one category) limits the rows shown; choices
 // made in the grid are written into the stored data set at each filter change
 // and saved by OK only. Only rows the table already has are ever written: no
-// stored row is added or deleted.
+// stored row is added or deleted. A category given to a component type that
+// no stored row can take (run mode 0: a type without calculation items; other
+// modes: a type without a whole-type row) is therefore not stored; each write
+// back notes such types, so that the command can say they were not set.
 #include "base/grid/TreeComboGrid.h"
 #include "mfc/dialogs/afxwin.h"
 #include "project/NDataModelDataSet.h"
@@ -33,6 +36,9 @@ class CDlgConfigSGD_LB : public CDialog {
   const NDataModelDataSet* GetStoredDataSet() const { return m_pStoredData; }
   const CUIntArray& GetRowLevels() const { return m_rowLevels; }
   const CStringArray& GetCategories() const { return m_categories; }
+  // The names of the component types whose category was chosen but could not
+  // be stored, in the order they were first met; empty when every choice was.
+  const CStringArray& GetUnsetTypeNames() const { return m_unsetTypeNames; }
 
   // Selects the combo's first entry ("全部"); nothing else follows.
   void SelectFirstCategory();
@@ -74,6 +80,9 @@ class CDlgConfigSGD_LB : public CDialog {
   void DeleteGridRow(int row);
   // The first stored row with that comtype and parmid, 0 when none.
   int FindStoredRow(int comType, int parmId) const;
+  // Whether grid row r is a type row with a category that no stored row takes.
+  bool IsUnstoredTypeChoice(int r) const;
+  void NoteUnsetType(int comType, const CString& name);
 
   CTreeComboGrid m_grid;
   CComboBox m_comboFilter;
@@ -82,4 +91,6 @@ class CDlgConfigSGD_LB : public CDialog {
   CUIntArray m_rowLevels;
   NDataModelDataSet* m_pStoredData = nullptr;
   int m_runMode = 0;
+  CArray<int, int> m_unsetTypes;
+  CStringArray m_unsetTypeNames;
 };

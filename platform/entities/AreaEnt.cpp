@@ -12,7 +12,7 @@ CKwAcAreaEnt::CKwAcAreaEnt() : CKwAcEntity(new OdBGArea) { m_bound.setClosed(tru
 CKwAcAreaEnt::~CKwAcAreaEnt() = default;
 
 int CKwAcAreaEnt::SetBound(const AcDbPolyline& bound) {
-  if (bound.numVerts() < 2 || !hasFiniteMeasure(bound) || !CanWrite()) return 0;
+  if (bound.numVerts() < 2 || !hasFiniteMeasure(bound) || !hasArea(bound) || !CanWrite()) return 0;
   copyNoWidth(bound, m_bound);
   m_bound.setClosed(true);
   OnBoundaryChanged();

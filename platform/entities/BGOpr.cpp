@@ -6,6 +6,7 @@
 #include "entities/LineEnt.h"
 #include "entities/PolyTools.h"
 #include "project/ComponentsContainer.h"
+#include "project/ParmNames.h"
 #include "project/ProjectVar.h"
 
 namespace BGOpr {
@@ -67,8 +68,7 @@ double GetBGDefault(int comId) {
 double GetInsert2DefaultBG(int comId, int mode) {
   if (mode & 1) return 0.0;
   if (comId < 0) return 0.0;
-  static const LPCTSTR kThickness[] = {L"hd", L"gd"};
-  for (LPCTSTR name : kThickness) {
+  for (LPCTSTR name : CComParmsSet_ParmName::Thickness) {
     CString text;
     double v = 0.0;
     if (CComponentsContainer::GetComAttribute(comId, name, text) && tarvel::entities::parseNumber(text, v))

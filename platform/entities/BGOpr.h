@@ -30,7 +30,8 @@ namespace KwFun {
 double GetBGDefault(int comId);
 // What turns a node value of elevation mode `mode` into the component's
 // bottom elevation: 0 for a bottom mode (bit 1), minus the component's
-// thickness ("hd", else height "gd", else 0) for a top mode.
+// thickness for a top mode: "hd", else its depth "sd", else its height "gd"
+// (CComParmsSet_ParmName::Thickness), else 0.
 double GetInsert2DefaultBG(int comId, int mode);
 // 1 with the outline of an entity: a component entity's GetBound, a copy of a
 // polyline (widths dropped), a circle as two arcs; 0 otherwise (poly unchanged).

@@ -146,7 +146,9 @@ CKwAcDotPolyEnt::CKwAcDotPolyEnt(const AcGePoint3d& insertPt) : CKwAcDotEnt(inse
 CKwAcDotPolyEnt::~CKwAcDotPolyEnt() = default;
 
 int CKwAcDotPolyEnt::SetJmOrigin(const AcDbPolyline& section) {
-  if (section.numVerts() < 2 || !tarvel::entities::hasFiniteMeasure(section) || !CanWrite()) return 0;
+  if (section.numVerts() < 2 || !tarvel::entities::hasFiniteMeasure(section) || !tarvel::entities::hasArea(section) ||
+      !CanWrite())
+    return 0;
   copyNoWidth(section, m_jmOrigin);
   OnSectionChanged();
   RecomputeGeometry();
@@ -168,8 +170,9 @@ int CKwAcDotPolyEnt::SetJmActual(const AcDbPolyline& section, const AcGePoint3d&
   tarvel::entities::Frame frame = GetFrame();
   frame.origin = origin;
   frame.toLocal(plain, local);
-  if (!tarvel::entities::hasFiniteMeasure(plain) || local.numVerts() != section.numVerts() ||
-      !tarvel::entities::hasFiniteMeasure(local))
+  if (!tarvel::entities::hasFiniteMeasure(plain) || !tarvel::entities::hasArea(plain) ||
+      local.numVerts() != section.numVerts() || !tarvel::entities::hasFiniteMeasure(local) ||
+      !tarvel::entities::hasArea(local))
     return 0;
   m_insertPt = origin;
   copyNoWidth(local, m_jmOrigin);

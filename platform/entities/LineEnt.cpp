@@ -19,7 +19,7 @@ CKwAcLineEnt::CKwAcLineEnt(OdBGData* record) : CKwAcEntity(record) {}
 CKwAcLineEnt::~CKwAcLineEnt() = default;
 
 int CKwAcLineEnt::SetPolyCent(const AcDbPolyline& cent) {
-  if (cent.numVerts() < 2 || !hasFiniteMeasure(cent) || !CanWrite()) return 0;
+  if (cent.numVerts() < 2 || !hasFiniteStrip(cent, m_width, m_leftWidth) || !CanWrite()) return 0;
   copyNoWidth(cent, m_cent);
   RecomputeGeometry();
   return 1;
@@ -32,7 +32,7 @@ int CKwAcLineEnt::GetPolyCent(AcDbPolyline& cent) const {
 }
 
 int CKwAcLineEnt::setWidth(double width) {
-  if (!(width >= 0.0) || !std::isfinite(width) || !CanWrite()) return 0;
+  if (!(width >= 0.0) || !std::isfinite(width) || !TakesWidths(width, m_leftWidth) || !CanWrite()) return 0;
   m_width = width;
   RecomputeGeometry();
   return 1;
@@ -40,8 +40,12 @@ int CKwAcLineEnt::setWidth(double width) {
 
 double CKwAcLineEnt::GetWidth() const { return m_width; }
 
+bool CKwAcLineEnt::TakesWidths(double width, double leftWidth) const {
+  return m_cent.numVerts() < 2 || hasFiniteStrip(m_cent, width, leftWidth);
+}
+
 int CKwAcLineEnt::SetLeftWidth(double leftWidth) {
-  if (!std::isfinite(leftWidth) || !CanWrite()) return 0;
+  if (!std::isfinite(leftWidth) || !TakesWidths(m_width, leftWidth) || !CanWrite()) return 0;
   m_leftWidth = leftWidth;
   RecomputeGeometry();
   return 1;
@@ -189,7 +193,7 @@ bool CKwAcLineEnt::ReadWidthsFromDb(double& leftWidth, double& width) const {
 int CKwAcLineEnt::UpdateFromDbImp(int recompute) {
   CKwAcEntity::UpdateFromDbImp(recompute);
   double l = m_leftWidth, w = m_width;
-  if (ReadWidthsFromDb(l, w) && w >= 0.0) {
+  if (ReadWidthsFromDb(l, w) && w >= 0.0 && TakesWidths(w, l)) {
     m_leftWidth = l;
     m_width = w;
   }

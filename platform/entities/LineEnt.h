@@ -30,10 +30,15 @@ class CKwAcLineEnt : public CKwAcEntity {
   ACRX_DECLARE_MEMBERS(CKwAcLineEnt)
   ~CKwAcLineEnt() override;
 
-  // Fewer than two vertices are refused. Widths of the polyline are dropped.
+  // Fewer than two vertices are refused, and so is a line along which the
+  // strip of the entity's widths would not measure finite. Widths of the
+  // polyline are dropped.
   int SetPolyCent(const AcDbPolyline& cent);
   int GetPolyCent(AcDbPolyline& cent) const;
-  // A negative width is refused.
+  // A negative width is refused; so is a width (or left width) that would
+  // make the strip along the centre line measure infinite (see
+  // hasFiniteStrip). Widths read from the component's attributes follow the
+  // same rule: refused ones leave the stored widths.
   int setWidth(double width);
   double GetWidth() const;
   double dWidth() const { return GetWidth(); }
@@ -84,6 +89,9 @@ class CKwAcLineEnt : public CKwAcEntity {
   virtual bool ReadWidthsFromDb(double& leftWidth, double& width) const;
   // The node values follow a reversal.
   virtual void OnReversed() {}
+  // Whether the strip of these widths along the centre line measures finite
+  // (true while there is no centre line).
+  bool TakesWidths(double width, double leftWidth) const;
 
   AcDbPolyline m_cent;
   double m_width = 0.0;

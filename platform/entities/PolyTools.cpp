@@ -9,6 +9,10 @@
 namespace tarvel::entities {
 
 namespace {
+// Vertices this close to a line, relative to the size of their coordinates,
+// lie on it: thousands of times the rounding of a coordinate, and below a
+// thousandth of a millimetre for coordinates up to 1e9.
+constexpr double kCollinearTol = 1e-12;
 double bulgeAt(const AcDbPolyline& p, unsigned int i) {
   double b = 0.0;
   p.getBulgeAt(i, b);
@@ -90,6 +94,54 @@ bool hasFiniteMeasure(const AcDbPolyline& p) {
   double area = 0.0;
   if (p.getSignedArea(area) != Acad::eOk) return false;
   return std::isfinite(hi.x - lo.x) && std::isfinite(hi.y - lo.y) && std::isfinite(area);
+}
+
+bool hasArea(const AcDbPolyline& p) {
+  if (p.numVerts() < 2) return false;
+  if (hasArc(p)) return true;
+  // Straight edges enclose something only when some vertex lies off the line
+  // from the first vertex to the one farthest from it. "Off" means beyond
+  // what rounding the coordinates can account for: the rounding of a
+  // difference grows with the coordinates' size along each axis.
+  const AcGePoint2d first = pointAt(p, 0);
+  AcGeVector2d reach;
+  double length = 0.0, maxX = 0.0, maxY = 0.0;
+  for (unsigned int i = 0; i < p.numVerts(); ++i) {
+    const AcGePoint2d pt = pointAt(p, i);
+    maxX = std::max(maxX, std::fabs(pt.x));
+    maxY = std::max(maxY, std::fabs(pt.y));
+    const AcGeVector2d d = pt - first;
+    const double l = std::hypot(d.x, d.y);  // no overflow of the squares
+    if (l > length) reach = d, length = l;
+  }
+  if (!(length > 0.0)) return false;
+  if (!std::isfinite(length)) return true;  // beyond the numbers: hasFiniteMeasure refuses it
+  const AcGeVector2d along = reach / length;
+  const double tol = kCollinearTol * (std::fabs(along.y) * maxX + std::fabs(along.x) * maxY);
+  for (unsigned int i = 1; i < p.numVerts(); ++i) {
+    const AcGeVector2d d = pointAt(p, i) - first;
+    if (std::fabs(along.x * d.y - along.y * d.x) > tol) return true;
+  }
+  return false;
+}
+
+bool hasFiniteStrip(const AcDbPolyline& cent, double width, double leftWidth) {
+  if (!hasFiniteMeasure(cent) || !std::isfinite(width) || !std::isfinite(leftWidth)) return false;
+  const double rightWidth = width - leftWidth;
+  if (!std::isfinite(rightWidth)) return false;
+  // The strip covers about its length times its width; the outer loop of a
+  // ring grows besides by at least pi times the square of its width (a
+  // mitred corner by more), whether or not an offset that far is drawn.
+  if (cent.numVerts() >= 2 && !std::isfinite(cent.length() * width)) return false;
+  const double side = std::max(std::fabs(leftWidth), std::fabs(rightWidth));
+  if (cent.isClosed() && !std::isfinite(4.0 * side * side)) return false;
+  AcDbPolyline left, right;
+  const bool hasLeft = offsetLeft(cent, leftWidth, left), hasRight = offsetLeft(cent, -rightWidth, right);
+  if ((hasLeft && !hasFiniteMeasure(left)) || (hasRight && !hasFiniteMeasure(right))) return false;
+  if (cent.isClosed() || !hasLeft || !hasRight) return true;
+  AcDbPolyline outline;
+  stripOutline(left, right, outline);
+  return hasFiniteMeasure(outline);
 }
 
 bool offsetLeft(const AcDbPolyline& src, double dist, AcDbPolyline& dst) {

@@ -21,6 +21,15 @@ bool isCounterClockwise(const AcDbPolyline& p);
 // each finite may lie so far apart that the span or the area overflows; such
 // an outline measures as infinite, so no entity takes it.
 bool hasFiniteMeasure(const AcDbPolyline& p);
+// Whether the outline encloses any area: false when it has no arc and all its
+// vertices lie on one straight line (a rectangle of zero width, a path drawn
+// out and back, coincident vertices). Such an outline bounds nothing.
+bool hasArea(const AcDbPolyline& p);
+// Whether a strip of the width along the centre line (`leftWidth` of it left
+// of the line) measures finite: the centre line itself, its length times the
+// width, and the sides and outline the widths give. A huge width on a finite
+// line would give a component whose area no figure holds.
+bool hasFiniteStrip(const AcDbPolyline& cent, double width, double leftWidth);
 // The polyline moved `dist` to the left of its direction of travel (negative:
 // to the right), segment by segment with mitred corners, arcs concentric.
 // A distance of 0 copies it. False when the offset collapses.

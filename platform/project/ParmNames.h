@@ -15,8 +15,14 @@ struct CComParmsSet_ParmName {
   static constexpr LPCTSTR SGDLB = L"SGDLB";     // segment category of a construction segment
   static constexpr LPCTSTR Kd = L"kd";           // post-cast strip width
   static constexpr LPCTSTR Hd = L"hd";           // thickness
+  static constexpr LPCTSTR Sd = L"sd";           // depth of drains and pits
+  static constexpr LPCTSTR Gd = L"gd";           // height
   static constexpr LPCTSTR Lbhd = L"lbhd";       // edge (parapet) width of a projecting component
   static constexpr LPCTSTR KS = L"KS";           // pit section
+  // What gives a component its extent from bottom to top, the first one it
+  // has: its thickness, else its depth (a drain is cut that far below its
+  // top, a pit stands that high on its bottom), else its height.
+  static constexpr LPCTSTR Thickness[] = {Hd, Sd, Gd};
 };
 
 namespace GjParam {

@@ -127,7 +127,13 @@ void listComponents() {
   CAccessProject_ComponentsTable table;
   CUIntArray ids;
   CStringArray names;
-  for (const auto& t : tarvel::project::catalog::comTypes()) {
+  // The module's types, then those of other modules that the floor's
+  // entities gave it (the slabs' slab component).
+  std::vector<const tarvel::project::catalog::ComTypeDef*> types;
+  for (const auto& t : tarvel::project::catalog::comTypes()) types.push_back(&t);
+  for (const auto& t : tarvel::project::catalog::otherModuleTypes()) types.push_back(&t);
+  for (const auto* type : types) {
+    const auto& t = *type;
     if (!table.GetComsListData(floor, t.type, ids, names)) {
       reportFailure(L"Cannot list the components");
       return;

@@ -8,11 +8,15 @@
 #include <vector>
 
 #include "arx/acutads.h"
+#include "arx/db/AcDbGroup.h"
 #include "arx/db/AcDbLine.h"
+#include "arx/ed/Selection.h"
 #include "arx/ed/AcEdCommandStack.h"
 #include "arx/ed/acedads.h"
 #include "entities/KwEntities.h"
+#include "project/AccessProject.h"
 #include "project/ComponentsContainer.h"
+#include "project/VxComponentManager.h"
 #include "siblings/AxisExport.h"
 #include "siblings/WallExport.h"
 #include "siblings/detail/DbUtil.h"
@@ -143,6 +147,19 @@ std::vector<double> parseList(const std::wstring& text, bool& ok) {
   return out;
 }
 
+// The top a listing gives. A sloped area top is given where it meets the
+// outline's first vertex, on the entity: the record's own top value is the
+// plane's height over the drawing origin, which may lie far off the entity.
+double listedTop(const OdBGData& rec, const AcDbPolyline* bound) {
+  const OdBGArea* area = dynamic_cast<const OdBGArea*>(&rec);
+  AcGePoint2d first;
+  if (area && area->IsLean() && bound && bound->numVerts() > 0 && bound->getPointAt(0, first) == Acad::eOk) {
+    const double top = area->GetDingBGAt(first.x, first.y);
+    if (std::isfinite(top)) return top;
+  }
+  return rec.GetDingBG();
+}
+
 // --- Commands -------------------------------------------------------------------
 
 void cmdWall() {
@@ -192,15 +209,19 @@ void cmdAxis() {
   acutPrintf(L"\n%d axis lines added.", ids.length());
 }
 
+// A line and width whose strip is too large for its area to be a number.
+const wchar_t* const kStripRefused = L"\nThat width along that line cannot be stored; nothing was made.";
+
 void cmdBeam() {
   double width = 0.0;
   if (!askReal(L"\nBeam width: ", width, RSG_NONULL | RSG_NOZERO | RSG_NONEG)) return;
   AcGePoint3dArray pts;
   if (!askPoints(2, false, pts)) return;
   auto beam = std::make_unique<CKwAcLiangZZ>();
-  beam->SetPolyCent(polyOf(pts, false));
-  beam->setWidth(width);
-  beam->SetLeftWidth(width / 2.0);
+  if (!beam->SetPolyCent(polyOf(pts, false)) || !beam->setWidth(width) || !beam->SetLeftWidth(width / 2.0)) {
+    acutPrintf(L"%s", kStripRefused);
+    return;
+  }
   const int spans = beam->GetKuaCount();
   std::vector<std::unique_ptr<CKwAcEntity>> ents;
   ents.push_back(std::move(beam));
@@ -233,6 +254,19 @@ void areaWithTop(const wchar_t* what, const wchar_t* layer) {
 void cmdRaft() { areaWithTop<CKwAcMtjc>(L"Raft foundation", L"KW_满基"); }
 void cmdFooting() { areaWithTop<CKwAcDuJi>(L"Footing", L"KW_独基"); }
 
+// The slab component of the current floor, as the slab module gives its
+// slabs one (type 401): the floor's first, made as "B1" when it has none.
+// -1 when the project gives none.
+int slabComponentOfFloor() {
+  const short kSlabType = 401;
+  const int floor = CVxComponentManager::Instance()->GetCurFloorID();
+  CAccessProject_ComponentsTable table;
+  int id = -1;
+  if (table.GetComIdFloorComType(floor, kSlabType, id)) return id;
+  if (table.InsertGJ(kSlabType, floor, L"B1", id)) return id;
+  return -1;
+}
+
 void cmdSlab() {
   double top = 0.0;
   if (!askReal(L"\nTop elevation: ", top, RSG_NONULL)) return;
@@ -261,6 +295,11 @@ void cmdSlab() {
       acutPrintf(L"\nThat top plane cannot be stored; nothing was made.");
       return;
     }
+  }
+  const int component = slabComponentOfFloor();
+  if (component < 0 || !slab->SetComId(component)) {
+    acutPrintf(L"\nThe project gives no slab component; nothing was made.");
+    return;
   }
   std::vector<std::unique_ptr<CKwAcEntity>> ents;
   ents.push_back(std::move(slab));
@@ -293,12 +332,31 @@ void cmdInsulation() {
   bool closed = false;
   if (!askPoints(2, true, pts, &closed)) return;
   auto e = std::make_unique<CKwAcBwc>();
-  e->SetPolyCent(polyOf(pts, closed));
-  e->setWidth(t);
+  if (!e->SetPolyCent(polyOf(pts, closed)) || !e->setWidth(t)) {
+    acutPrintf(L"%s", kStripRefused);
+    return;
+  }
   std::vector<std::unique_ptr<CKwAcEntity>> ents;
   ents.push_back(std::move(e));
   if (!addAll(ents, L"KW_保温层")) return;
   acutPrintf(L"\nInsulation added.");
+}
+
+// A drawing group of the entities selected, named "*A1", "*A2", ... as the
+// host names the groups it makes without a name.
+void cmdGroup() {
+  tarvel::ed::SelectionDialogue dialogue;
+  dialogue.prompt = L"\nSelect objects for the group: ";
+  tarvel::ed::SelectionRules anyEntity;
+  AcDbObjectIdArray ids;
+  if (tarvel::ed::selectInteractively(dialogue, anyEntity, ids) != RTNORM) return;
+  AcDbObjectId group;
+  std::wstring name;
+  if (tarvel::db::addGroup(drawing(), L"", ids, group, &name) != Acad::eOk) {
+    acutPrintf(L"\nThe drawing refused the group; nothing was made.");
+    return;
+  }
+  acutPrintf(L"\nGroup %s of %d entities made.", name.c_str(), ids.length());
 }
 
 void cmdList() {
@@ -316,7 +374,8 @@ void cmdList() {
     if (const CKwAcEntity* kw = CKwAcEntity::cast(e)) {
       AcDbPolyline bound;
       double a = 0.0;
-      if (kw->GetBound(bound) && bound.getArea(a) == Acad::eOk) {
+      const bool hasBound = kw->GetBound(bound) != 0;
+      if (hasBound && bound.getArea(a) == Acad::eOk) {
         // A closed strip (a ring apron) covers its outer loop less its inner
         // one; a closed line of no width (a free outline of steps or a ramp)
         // covers what it encloses.
@@ -353,7 +412,7 @@ void cmdList() {
             detail += L" bottom " + std::wstring(text.GetString());
           }
           if (!(mode & OdBGData::kDiBG) || ((mode & OdBGData::kDingBG) && rec->HasDingBG())) {
-            TVOC::Double2CString(rec->GetDingBG(), text, 3);
+            TVOC::Double2CString(listedTop(*rec, hasBound ? &bound : nullptr), text, 3);
             detail += L" top " + std::wstring(text.GetString());
           }
           if (rec->IsLean()) detail += L" sloped";
@@ -370,6 +429,19 @@ void cmdList() {
     e->close();
   }
   for (const auto& kv : counts) acutPrintf(L"\n%s: %d", kv.first.c_str(), kv.second);
+  AcDbObjectIdArray groups;
+  std::vector<std::wstring> names;
+  tarvel::db::allGroups(db, groups, names);
+  for (int i = 0; i < groups.length(); ++i) {
+    AcDbGroup* g = nullptr;
+    if (acdbOpenObject(g, groups[i], AcDb::kForRead) != Acad::eOk) continue;
+    AcDbObjectIdArray members;
+    g->allEntityIds(members);
+    g->close();
+    std::wstring handles;
+    for (const AcDbObjectId& m : members) handles += L" " + m.handle().text();
+    acutPrintf(L"\ngroup %s of %d:%s", names[static_cast<size_t>(i)].c_str(), members.length(), handles.c_str());
+  }
 }
 
 struct CommandDef {
@@ -380,7 +452,8 @@ struct CommandDef {
 const CommandDef kCommands[] = {
     {L"MODEL_WALL", &cmdWall},       {L"MODEL_AXIS", &cmdAxis},       {L"MODEL_BEAM", &cmdBeam},
     {L"MODEL_RAFT", &cmdRaft},       {L"MODEL_FOOTING", &cmdFooting}, {L"MODEL_SLAB", &cmdSlab},
-    {L"MODEL_COLUMN", &cmdColumn},   {L"MODEL_INSULATION", &cmdInsulation}, {L"MODEL_LIST", &cmdList},
+    {L"MODEL_COLUMN", &cmdColumn},   {L"MODEL_INSULATION", &cmdInsulation}, {L"MODEL_GROUP", &cmdGroup},
+    {L"MODEL_LIST", &cmdList},
 };
 
 }  // namespace

@@ -14,9 +14,9 @@
 // Each takes exactly the entities of its class (IsOwnEnt, GetEntFilter); the
 // other modules' component-type numbers are theirs, so IsOwnComType answers 0.
 // Every other slot keeps the framework's default of its shape base; the
-// raft's GetBG thus gives three points of its top. The drawing database of
-// this build makes no groups, so the group operation finds nothing until a
-// group class is loaded.
+// raft's GetBG thus gives three points of its top. The group operation owns
+// the drawing groups (AcDbGroup, arx/db/AcDbGroup.h; MODEL_GROUP makes them),
+// which a selection with group selection on picks whole.
 class CGjOp;
 
 namespace tarvel::siblings {

@@ -78,5 +78,37 @@ TEST(AreaScript, OutlinesWhoseAreaOverflowsMakeNothingAndLeaveTheFloorRowFinite)
   CProjectDatabase::Close();
 }
 
+// Rectangles whose two corners lie on one vertical or horizontal line enclose
+// nothing: no building area, segment or Ytypzs component is made of them (they
+// were made, of 0 m2), the segment and Ytypzs commands say so with their
+// creation failure, and the next rectangle of the same command is made.
+TEST(AreaScript, RectanglesOfNoAreaMakeNothingAndTheNextOneIsMade) {
+  const testsupport::TestFolder folder;
+  const std::filesystem::path script = folder.path / "flat.scr";
+  std::ofstream(script) << "PROJ_SETCUR\n12\n"
+                           "CMD_LX_DRAWBARECT\n0,0\n0,3000\n0,0\n4000,0\n0,0\n4000,3000\n\n"
+                           "PROJ_SETCUR\n18\n"
+                           "KW_LX_SGD_DRAW_RECT\n0,0\n0,3000\n0,0\n4000,0\n10000,0\n14000,3000\n\n"
+                           "PROJ_SETCUR\n15\n"
+                           "CMD_LX_DRAWYTYPZS_RECT\n0,-6000\n0,-4500\n0,-6000\n3000,-6000\n0,-6000\n3000,-4500\n"
+                           "*Cancel*\n"
+                           "MODEL_LIST\n";
+  const std::string out = testsupport::runHost("--project " + (folder.path / "p.sqlite").string() + " --drawing " +
+                                               (folder.path / "d.dxf").string() + " " + script.string());
+  const auto lists = testsupport::listings(out);
+  ASSERT_EQ(lists.size(), 1u) << out;
+  EXPECT_EQ(countIn(lists[0], "3 entities"), 1u) << out;
+  EXPECT_EQ(countIn(lists[0], "CKwAcBuildArea on KW_建筑面积 area 12 m2"), 1u) << out;
+  EXPECT_EQ(countIn(lists[0], "CKwAcSGD on KW_施工段 area 12 m2"), 1u) << out;
+  EXPECT_EQ(countIn(lists[0], "CKwAcYtypzs on KW_零星 area 4.5 m2"), 1u) << out;
+  EXPECT_EQ(countIn(lists[0], "area 0 m2"), 0u) << out;
+  EXPECT_EQ(countIn(out, "请输入第二点:0,3000\n创建施工段失败！\n"), 1u) << out;
+  EXPECT_EQ(countIn(out, "请输入第二点:4000,0\n创建施工段失败！\n"), 1u) << out;
+  EXPECT_EQ(countIn(out, "创建施工段失败！"), 2u) << out;
+  EXPECT_EQ(countIn(out, "请输入第二点:0,-4500\n创建零星构件实体失败！\n"), 1u) << out;
+  EXPECT_EQ(countIn(out, "请输入第二点:3000,-6000\n创建零星构件实体失败！\n"), 1u) << out;
+  EXPECT_EQ(countIn(out, "创建零星构件实体失败！"), 2u) << out;
+}
+
 }  // namespace
 #endif

@@ -212,13 +212,17 @@ TEST_F(HostDrawing, LeftoversOfKilledSavesAreRemovedAndNothingElse) {
 
 TEST_F(HostDrawing, NumbersNoDrawingCanHoldNeverEnterIt) {
   // Hex floats, infinities and numbers beyond a double are no numbers; a
-  // slab outline whose area overflows and a slab plane whose height over the
-  // origin overflows are refused; the walls drawn before them are saved.
+  // slab outline whose area overflows, one of no area (its corners on one
+  // line), a slab plane whose height over the origin overflows and a beam
+  // whose width along its line overflows its area are refused; the walls
+  // drawn before them are saved.
   const char* text =
       "MODEL_WALL\n240\n\n\n0,0\n12000,0\n\n"
       "MODEL_SLAB\n0x1p1023\ninf\nnan\n1e309\n3000\n0x1p1023,0\ninf,0\n1e309,0\n"
       "1e308,0\n12000,0\n12000,6000\n\n1e6,0\n"
       "MODEL_SLAB\n3000\n1e308,0\n1e308,6000\n1e308,12000\n\n1e6,0\n"
+      "MODEL_SLAB\n3000\n1e308,0\n1e308,1\n9.9e307,0\n\n1e6,0\n"
+      "MODEL_BEAM\n1e305\n0,0\n6000,0\n\n"
       "MODEL_COLUMN\n-0x10\n400\n400\n1e308,-1e308\n\n"
       "MODEL_LIST\n";
   HostRun r = run(drawingArg() + " " + script("far.scr", text));
@@ -228,9 +232,19 @@ TEST_F(HostDrawing, NumbersNoDrawingCanHoldNeverEnterIt) {
   EXPECT_NE(r.out.find("Top elevation: 1e309\nRequires numeric value."), std::string::npos) << r.out;
   EXPECT_NE(r.out.find("First point: 0x1p1023,0\nPoint or option keyword required."), std::string::npos) << r.out;
   EXPECT_NE(r.out.find("First point: 1e309,0\nPoint or option keyword required."), std::string::npos) << r.out;
-  EXPECT_NE(r.out.find("1e6,0\nThat outline cannot be stored; nothing was made."), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("12000,6000\nNext point: \nRise per metre along X and Y (x,y) <level>: 1e6,0\n"
+                       "That outline cannot be stored; nothing was made."),
+            std::string::npos)
+      << r.out;
+  EXPECT_NE(r.out.find("1e308,12000\nNext point: \nRise per metre along X and Y (x,y) <level>: 1e6,0\n"
+                       "That outline cannot be stored; nothing was made."),
+            std::string::npos)
+      << r.out;
   EXPECT_NE(r.out.find("That top plane cannot be stored; nothing was made."), std::string::npos) << r.out;
   EXPECT_EQ(r.out.find("Slab added."), std::string::npos) << r.out;
+  // A beam 1e305 wide and 6000 long would cover 6e308 mm2.
+  EXPECT_NE(r.out.find("That width along that line cannot be stored; nothing was made."), std::string::npos) << r.out;
+  EXPECT_EQ(r.out.find("Beam added"), std::string::npos) << r.out;
   EXPECT_NE(r.out.find("Drawing saved"), std::string::npos) << r.out;
 
   HostRun again = run(drawingArg() + " " + script("list.scr", "MODEL_LIST\n"));

@@ -26,8 +26,13 @@ AcDbPolyline square(double x, double y, double size) {
 }
 
 CKwAcEntity* slab() {
+  // Far out, and wide enough along X that its corners differ there (1000
+  // more than 1e308 is 1e308 again: such a square would be a line).
+  AcDbPolyline bound = square(1e308, 0, 1000);
+  bound.setPointAt(1, AcGePoint2d(1e308 + 1e300, 0));
+  bound.setPointAt(2, AcGePoint2d(1e308 + 1e300, 1000));
   auto* s = new CKwAcBan;
-  s->SetBound(square(1e308, 0, 1000));
+  s->SetBound(bound);
   s->SetTopBG(3000);
   return s;
 }
@@ -161,6 +166,13 @@ TEST_F(Unsaveable, EverySetterRefusesNumbersNoFileCanHold) {
        [](CKwAcEntity* e) {
          return !as<CKwAcOuterCom>(e).SetJmActual(rect(-1e300, -1e300, 1e300, 1e300), AcGePoint3d(0, 0, 0));
        }},
+      // Widths whose strip along a finite centre line overflows.
+      {"a beam's width whose strip area overflows", beam,
+       [](CKwAcEntity* e) { return !as<CKwAcLiangZZ>(e).setWidth(1e305); }},
+      {"a railing's width whose strip area overflows", multiLine,
+       [](CKwAcEntity* e) { return !as<CKwAcRailing>(e).setWidth(1e305); }},
+      {"a beam's centre line along which its width overflows the area", beam,
+       [](CKwAcEntity* e) { return !as<CKwAcLiangZZ>(e).SetPolyCent(line(-1e307, 0, 1e307, 0)); }},
       {"a component's section placed so far off that its local corners overflow", outerCom,
        [](CKwAcEntity* e) {
          return !as<CKwAcOuterCom>(e).SetJmActual(rect(1e308, 0, 1.0001e308, 1), AcGePoint3d(-1e308, 0, 0));
@@ -192,8 +204,10 @@ TEST_F(Unsaveable, FarOffOutlinesOfFiniteMeasureAreTaken) {
   EXPECT_NEAR(a / 1e300, 1.0, 1e-4);  // the corners round off in the tenth digit
   CKwAcOuterCom com(AcGePoint3d(0, 0, 0));
   EXPECT_EQ(com.SetJmActual(rect(1e160, 0, 1e160 + 1e150, 1e150), AcGePoint3d(1e160, 0, 0)), 1);
+  // A centre line 2e305 long: its span and its strip (250 wide) are finite.
   CKwAcLiangZZ beam;
-  EXPECT_EQ(beam.SetPolyCent(line(-1e307, 0, 1e307, 0)), 1);
+  EXPECT_EQ(beam.SetPolyCent(line(-1e305, 0, 1e305, 0)), 1);
+  EXPECT_EQ(beam.setWidth(100), 1);
 }
 
 TEST_F(Unsaveable, RecordsKeepTheirValuesWhenGivenNoNumber) {

@@ -156,6 +156,10 @@ TEST_F(Elevation, DefaultsComeFromTheProject) {
   EXPECT_DOUBLE_EQ(KwFun::GetInsert2DefaultBG(apron, 2), -60);   // apron "hd" 60
   const int railing = comOfType(803);
   EXPECT_DOUBLE_EQ(KwFun::GetInsert2DefaultBG(railing, 2), -1100);  // no "hd": height "gd"
+  const int drain = comOfType(808);
+  EXPECT_DOUBLE_EQ(KwFun::GetInsert2DefaultBG(drain, 2), -300);  // cut below its top by its depth "sd"
+  const int strip = comOfType(809);
+  EXPECT_DOUBLE_EQ(KwFun::GetInsert2DefaultBG(strip, 2), 0);  // a post-cast strip has no height
   const int well = comOfType(810);
   EXPECT_DOUBLE_EQ(KwFun::GetInsert2DefaultBG(well, 2), 0);
   EXPECT_DOUBLE_EQ(KwFun::GetInsert2DefaultBG(-1, 2), 0);
@@ -209,6 +213,18 @@ TEST_F(UpdateFromDb, PicksUpChangedAttributes) {
   ASSERT_EQ(CComponentsContainer::SetComAttribute(apron, L"Width", L"宽"), 1);
   ss.UpdateFromDb(1);
   EXPECT_DOUBLE_EQ(ss.GetWidth(), 1234);
+  // So does one whose strip along the apron's line would be too large for its
+  // area to be a number: 1e300 along 1000 is taken, along 1e9 it is not.
+  CKwAcSS far;
+  ASSERT_EQ(far.SetComId(apron), 1);
+  ASSERT_EQ(far.SetPolyCent(poly({{0, 0, 0}, {1e9, 0, 0}})), 1);
+  ASSERT_EQ(CComponentsContainer::SetComAttribute(apron, L"Width", L"1234"), 1);
+  ASSERT_EQ(far.UpdateFromDb(1), 1);
+  ASSERT_EQ(CComponentsContainer::SetComAttribute(apron, L"Width", L"1e300"), 1);
+  far.UpdateFromDb(1);
+  EXPECT_DOUBLE_EQ(far.GetWidth(), 1234);
+  ss.UpdateFromDb(1);
+  EXPECT_DOUBLE_EQ(ss.GetWidth(), 1e300);
 
   // Point kinds re-read their sizes.
   const int rampCom = comOfType(807);

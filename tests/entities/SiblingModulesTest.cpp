@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "EntityTestSupport.h"
+#include "arx/db/AcDbGroup.h"
 #include "arx/db/AcDbLine.h"
 #include "arx/ed/AcEdCommandStack.h"
 #include "mfc/io/HostIO.h"
@@ -341,6 +342,110 @@ TEST_F(Siblings, ScriptBuildsAFloorAndListsIt) {
   ASSERT_NE(rec, nullptr);
   EXPECT_NEAR(rec->GetDingBGAt(12000, 0), 4200, 1e-6);
   slab->close();
+  UnregisterModelHostCommands();
+}
+
+// A sloped slab lists the top it has on itself (at its first point), not the
+// height its plane would reach over the drawing origin.
+TEST_F(Siblings, ASlopedSlabFarFromTheOriginListsTheTopAtItsFirstPoint) {
+  RegisterModelHostCommands();
+  struct Row {
+    const wchar_t* script;
+    const wchar_t* listed;
+  };
+  const Row rows[] = {
+      // Rising 100 per metre along X from 3000 at (10000, 0): 2000 over the origin.
+      {L"3000\n10000,0\n16000,0\n16000,5000\n10000,5000\n\n100,0\n", L"area 30 m2 component 24 top 3000 sloped"},
+      // Falling 50 per metre along Y from 1000 at (0, 20000): 2000 over the origin.
+      {L"1000\n0,20000\n4000,20000\n4000,24000\n0,24000\n\n0,-50\n", L"area 16 m2 component 24 top 1000 sloped"},
+  };
+  for (const Row& row : rows) {
+    tarvel::transcript().clear();
+    tarvel::inputQueue().pushScript(row.script, L"slab.scr");
+    tarvel::runCommand(L"MODEL_SLAB");
+    tarvel::runCommand(L"MODEL_LIST");
+    const tarvel::Transcript& t = tarvel::transcript();
+    EXPECT_TRUE(t.contains(row.listed)) << tarvel::toUtf8(t.text());
+    EXPECT_FALSE(t.contains(L"top 2000")) << tarvel::toUtf8(t.text());
+  }
+  UnregisterModelHostCommands();
+}
+
+// Slabs carry their floor's slab component (type 401), as the slab module's
+// slabs do: made as "B1" for the first slab of a floor, shared by the next.
+TEST_F(Siblings, SlabsCarryTheSlabComponentOfTheirFloor) {
+  RegisterModelHostCommands();
+  const wchar_t* const slab = L"3000\n0,0\n1000,0\n1000,1000\n\n\n";
+  auto slabComponents = [](int floor) {
+    CUIntArray ids;
+    CStringArray names;
+    EXPECT_TRUE(CAccessProject_ComponentsTable().GetComsListData(floor, 401, ids, names));
+    std::vector<std::pair<int, std::wstring>> out;
+    for (INT_PTR i = 0; i < ids.GetSize(); ++i) out.emplace_back(static_cast<int>(ids[i]), names[i].str());
+    return out;
+  };
+  auto componentsOfSlabs = [&] {
+    AcDbObjectIdArray ids;
+    db_->idsOfClass(CKwAcBan::desc(), true, ids);
+    std::vector<int> out;
+    for (const AcDbObjectId& id : ids) {
+      CKwAcBan* b = nullptr;
+      EXPECT_EQ(acdbOpenObject(b, id, AcDb::kForRead), Acad::eOk);
+      if (!b) continue;
+      EXPECT_EQ(b->GetComtype(), 401);
+      out.push_back(b->GetComId());
+      b->close();
+    }
+    return out;
+  };
+  const int first = CVxComponentManager::Instance()->GetCurFloorID();
+  EXPECT_TRUE(slabComponents(first).empty()) << "a new project holds no slab component";
+  for (int i = 0; i < 2; ++i) {
+    tarvel::inputQueue().pushScript(slab, L"slab.scr");
+    tarvel::runCommand(L"MODEL_SLAB");
+  }
+  const auto onFirst = slabComponents(first);
+  ASSERT_EQ(onFirst.size(), 1u);
+  EXPECT_EQ(onFirst[0].second, L"B1");
+  EXPECT_EQ(componentsOfSlabs(), (std::vector<int>{onFirst[0].first, onFirst[0].first}));
+  // Another floor gets a slab component of its own.
+  int second = 0;
+  ASSERT_TRUE(CAccessProject_FloorTable().InsertFloor(L"2层", 1, second));
+  ASSERT_TRUE(CVxComponentManager::Instance()->SetCurFloorID(second));
+  tarvel::inputQueue().pushScript(slab, L"slab.scr");
+  tarvel::runCommand(L"MODEL_SLAB");
+  const auto onSecond = slabComponents(second);
+  ASSERT_EQ(onSecond.size(), 1u);
+  EXPECT_NE(onSecond[0].first, onFirst[0].first);
+  EXPECT_EQ(componentsOfSlabs().back(), onSecond[0].first);
+  UnregisterModelHostCommands();
+}
+
+// MODEL_GROUP makes an anonymous drawing group of what is selected; the
+// listing names each group with its members.
+TEST_F(Siblings, GroupsOfSelectedEntitiesAreListedWithTheirMembers) {
+  RegisterModelHostCommands();
+  tarvel::inputQueue().pushScript(L"240\n\n\n0,0\n6000,0\n12000,0\n\n", L"walls.scr");
+  tarvel::runCommand(L"MODEL_WALL");
+  AcDbObjectIdArray walls;
+  db_->idsOfClass(CKwAcWall::desc(), true, walls);
+  ASSERT_EQ(walls.length(), 2);
+  tarvel::inputQueue().pushScript(L"ALL\n\n", L"group.scr");
+  tarvel::runCommand(L"MODEL_GROUP");
+  tarvel::inputQueue().pushScript(L"9000,120\n\n", L"group.scr");  // on its face
+  tarvel::runCommand(L"MODEL_GROUP");
+  tarvel::inputQueue().pushScript(L"*Cancel*\n", L"group.scr");
+  tarvel::runCommand(L"MODEL_GROUP");
+  AcDbObjectIdArray groups;
+  std::vector<std::wstring> names;
+  tarvel::db::allGroups(db_, groups, names);
+  EXPECT_EQ(names, (std::vector<std::wstring>{L"*A1", L"*A2"})) << "a cancelled selection makes no group";
+  tarvel::runCommand(L"MODEL_LIST");
+  const tarvel::Transcript& t = tarvel::transcript();
+  EXPECT_TRUE(t.contains(L"Group *A1 of 2 entities made."));
+  EXPECT_TRUE(t.contains(L"group *A1 of 2: " + walls[0].handle().text() + L" " + walls[1].handle().text()))
+      << tarvel::toUtf8(t.text());
+  EXPECT_TRUE(t.contains(L"group *A2 of 1: " + walls[1].handle().text())) << tarvel::toUtf8(t.text());
   UnregisterModelHostCommands();
 }
 

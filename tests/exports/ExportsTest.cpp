@@ -210,6 +210,27 @@ TEST(SiblingQueryCommands, AScriptShowsTheExportsAnswers) {
   EXPECT_NE(out.find("Overlaps: 1\n  构件位置重叠:"), std::string::npos) << out;
   EXPECT_NE(out.find("Overlaps of line components: 0"), std::string::npos) << out;
 }
+
+// Drains (PSG1, 300 deep), aprons (SS1) and post-cast strips (HJD1), each
+// drawn twice along one line, the second half over the first: every pair
+// overlaps, also the drains and strips, whose own heights are no thickness.
+TEST(SiblingQueryCommands, DrainsAndPostCastStripsLyingOnEachOtherAreReported) {
+  const std::string dir = testing::TempDir();
+  const std::string script = dir + "/sibling-overlaps.scr";
+  const std::string drawing = dir + "/sibling-overlaps.dxf";
+  std::remove(drawing.c_str());
+  std::ofstream(script) << "PROJ_SETCUR\n8\nKW_LX_DRAWPSG_FREE\n0,0\n6000,0\n\n3000,0\n9000,0\n\n\n"
+                           "PROJ_SETCUR\n4\nKW_LX_DRAWSS_FREE\n0,5000\n6000,5000\n\n3000,5000\n9000,5000\n\n\n"
+                           "PROJ_SETCUR\n9\nCMD_LX_DRAWHJD\n0,10000\n6000,10000\n\n3000,10000\n9000,10000\n\n\n"
+                           "SIBLING_REPEAT_LINES\nMODEL_LIST\n";
+  const std::string out = testsupport::runHost("--drawing " + drawing + " " + script);
+  EXPECT_EQ(out.find("构件重复"), std::string::npos) << out;
+  EXPECT_NE(out.find("CKwAcHJD: 2\nCKwAcPSG: 2\nCKwAcSS: 2\n"), std::string::npos) << out;
+  // Aprons are not among the line-shaped kinds of this report.
+  EXPECT_NE(out.find("Overlaps of line components: 2\n  构件位置重叠: E F\n  构件位置重叠: 12 13\n"),
+            std::string::npos)
+      << out;
+}
 #endif
 
 }  // namespace

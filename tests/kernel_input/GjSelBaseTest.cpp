@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "InputTestSupport.h"
+#include "arx/db/AcDbGroup.h"
 #include "entities/KwEntities.h"
 #include "kernel/op/GjOp.h"
 #include "kernel/op/RegistOpSingle.h"
@@ -198,6 +199,56 @@ TEST_F(GjSelTest, GroupsAreGivenByTheirMembers) {
   ASSERT_EQ(members.length(), 2);
   EXPECT_EQ(members[0], drainId);
   CGjSelBase::SetGroupReader(nullptr);
+}
+
+// Drawing groups picked whole: a member of a selectable group that the list
+// takes (through a group operation) brings every member, in the group's order.
+class GroupOp : public CGjOp {
+ public:
+  int IsOwnEnt(const AcDbObjectId& id) override {
+    const AcRxClass* cls = id.objectClass();
+    return cls && cls->isDerivedFrom(AcDbGroup::desc()) ? 1 : 0;
+  }
+};
+
+TEST_F(GjSelTest, AMemberOfAGroupTheListTakesBringsTheWholeGroup) {
+  AcDbObjectIdArray members;
+  members.append(apronId);
+  members.append(segmentId);
+  AcDbObjectId groupId;
+  ASSERT_EQ(tarvel::db::addGroup(db, L"", members, groupId), Acad::eOk);
+  GroupOp groupOp;
+  struct Case {
+    const char* name;
+    bool groupSel, groupInList, selectable;
+    const wchar_t* script;
+    int rc;
+    std::vector<AcDbObjectId> ids;
+  };
+  const Case cases[] = {
+      {"the apron, a member", true, true, true, L"500,0\n", RTNORM, {apronId, segmentId}},
+      {"the segment, a member no operation of the list owns", true, true, true, L"5000,1000\n", RTNORM,
+       {apronId, segmentId}},
+      {"the drain, in no group", true, true, true, L"500,2000\n", RTNORM, {drainId}},
+      {"without group selection", false, true, true, L"500,0\n", RTNORM, {apronId}},
+      {"without group selection the segment stays out", false, true, true, L"5000,1000\n\n", RTNONE, {}},
+      {"a group the list does not take", true, false, true, L"500,0\n", RTNORM, {apronId}},
+      {"a group that is not selectable", true, true, false, L"500,0\n", RTNORM, {apronId}},
+  };
+  for (const Case& c : cases) {
+    AcDbGroup* g = nullptr;
+    ASSERT_EQ(acdbOpenObject(g, groupId, AcDb::kForWrite), Acad::eOk);
+    g->setSelectable(c.selectable);
+    g->close();
+    CGjSelBase sel;
+    if (c.groupInList)
+      sel.SetGjOp(std::vector<CGjOp*>{&ssOp, &psgOp, &groupOp});
+    else
+      sel.SetGjOp(std::vector<CGjOp*>{&ssOp, &psgOp});
+    sel.SetGroupSel(c.groupSel ? 1 : 0);
+    AcDbObjectIdArray ids = run(sel, c.script, c.rc, true);
+    EXPECT_EQ(std::vector<AcDbObjectId>(ids.begin(), ids.end()), c.ids) << c.name;
+  }
 }
 
 }  // namespace

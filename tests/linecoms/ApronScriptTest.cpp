@@ -17,10 +17,11 @@ using testsupport::countIn;
 TEST(ApronScript, TheExampleGeneratesOnceBreaksOneAndLaysANode) {
   const testsupport::TestFolder folder;
   const std::string out = testsupport::runExample("04-aprons", folder.path);
+  EXPECT_EQ(countIn(out, "KW_LX_SS_GENAUTO\n散水宽度无效，不能生成散水！\n"), 1u) << out;
 
-  // Four listings: after each generation, after the break, after the nodes.
+  // Five listings: after each generation, after each break, after the nodes.
   const std::vector<std::string> listings = testsupport::listings(out);
-  ASSERT_EQ(listings.size(), 4u) << out;
+  ASSERT_EQ(listings.size(), 5u) << out;
   for (int i = 0; i < 2; ++i) {
     EXPECT_EQ(countIn(listings[i], "CKwAcSS: 6"), 1u) << listings[i];
     // Pieces of 10000 along the straight sides, 800 wide: 8 m2 each.
@@ -28,9 +29,18 @@ TEST(ApronScript, TheExampleGeneratesOnceBreaksOneAndLaysANode) {
     EXPECT_EQ(countIn(listings[i], "AcDbPolyline"), 0u) << listings[i];
   }
   EXPECT_EQ(countIn(listings[2], "CKwAcSS: 7"), 1u) << listings[2];
-  EXPECT_EQ(countIn(listings[3], "CKwAcOuterWallNode: 1"), 1u) << listings[3];
-  EXPECT_EQ(countIn(listings[3], "AcDbLine: 1"), 1u) << listings[3];
-  EXPECT_EQ(countIn(listings[3], "AcDbPolyline"), 0u) << listings[3];
+  // The piece round the south-east corner (8.64 m2: 240 of the south side,
+  // the corner square and 9760 of the east side, 800 wide) broken at the
+  // corner: the break moves 800 up the east side, and the first piece keeps
+  // the corner square (0.192 + 0.64 + 0.64 m2, then 8960 x 0.8 m2).
+  EXPECT_EQ(countIn(listings[2], "area 8.64 m2"), 3u) << listings[2];
+  EXPECT_EQ(countIn(listings[3], "CKwAcSS: 8"), 1u) << listings[3];
+  EXPECT_EQ(countIn(listings[3], "area 8.64 m2"), 2u) << listings[3];
+  EXPECT_EQ(countIn(listings[3], "CKwAcSS on KW_零星 area 1.472 m2 component 4"), 1u) << listings[3];
+  EXPECT_EQ(countIn(listings[3], "CKwAcSS on KW_零星 area 7.168 m2 component 4"), 1u) << listings[3];
+  EXPECT_EQ(countIn(listings[4], "CKwAcOuterWallNode: 1"), 1u) << listings[4];
+  EXPECT_EQ(countIn(listings[4], "AcDbLine: 1"), 1u) << listings[4];
+  EXPECT_EQ(countIn(listings[4], "AcDbPolyline"), 0u) << listings[4];
 }
 
 // A small building gets one ring apron: the listing gives the strip's area
@@ -64,6 +74,30 @@ TEST(ApronScript, AFreeOutlineOfStepsListsWhatItEncloses) {
                                                (dir / "d.dxf").string() + " " + (dir / "steps.scr").string());
   EXPECT_EQ(countIn(out, "CKwAcStepEx: 1"), 1u) << out;
   EXPECT_EQ(countIn(out, "area 6 m2"), 1u) << out;
+}
+
+// A width that is no number, or none an apron can have, is refused with a
+// word on the command line and makes no apron (before, "abc" laid aprons 0
+// wide); one whose strip along the outline would overflow makes none either.
+TEST(ApronScript, AWidthThatIsNoWidthMakesNoApronAndSaysSo) {
+  for (const char* width : {"abc", "12abc", "-800", "1e999", "1e305"}) {
+    SCOPED_TRACE(width);
+    const testsupport::TestFolder folder;
+    const std::filesystem::path& dir = folder.path;
+    {
+      std::ofstream script(dir / "width.scr");
+      script << "PROJ_SETCUR\n4\nPROJ_SETATTR\n4\nWidth\n" << width << "\n"
+             << "MODEL_WALL\n240\n\n\n0,0\n20000,0\n20000,12000\n0,12000\nClose\n"
+                "KW_LX_SS_GENAUTO\nMODEL_LIST\n";
+    }
+    const std::string out = testsupport::runHost("--project " + (dir / "p.sqlite").string() + " --drawing " +
+                                                 (dir / "d.dxf").string() + " " + (dir / "width.scr").string());
+    EXPECT_EQ(countIn(out, "KW_LX_SS_GENAUTO\n散水宽度无效，不能生成散水！\nCommand: MODEL_LIST"), 1u) << out;
+    const std::vector<std::string> lists = testsupport::listings(out);
+    ASSERT_EQ(lists.size(), 1u) << out;
+    EXPECT_EQ(countIn(lists[0], "CKwAcSS"), 0u) << out;
+    EXPECT_EQ(countIn(lists[0], "AcDbPolyline"), 0u) << out;
+  }
 }
 
 }  // namespace

@@ -353,4 +353,86 @@ TEST_F(Aprons, BreakingAtAPointMakesTwoApronsOrOpensARing) {
   EXPECT_TRUE(samePoly(apronOf(two[1]).cent, {{500, 0, 0}, {1000, 0, 0}, {1000, 400, 0}}, false));
 }
 
+// The area a strip covers (its outline, less the inner loop of a ring).
+double coveredArea(const AcDbObjectId& id) {
+  CKwAcSS* ss = nullptr;
+  EXPECT_EQ(acdbOpenObject(ss, id, AcDb::kForRead), Acad::eOk);
+  if (!ss) return -1;
+  AcDbPolyline bound, inner;
+  double area = 0, hole = 0;
+  EXPECT_TRUE(ss->GetBound(bound));
+  bound.getArea(area);
+  if (ss->isClosed() && ss->GetInnerBound(inner) && inner.getArea(hole) == Acad::eOk) area -= hole;
+  ss->close();
+  return area;
+}
+
+TEST_F(Aprons, BreakingAtACornerKeepsTheWholeCorner) {
+  // Aprons 800 wide along an L; a square cut at the corner would leave the
+  // outer corner square to neither piece, or the inner one to both, so the cut
+  // moves past the corner (or before it when the line goes on too briefly).
+  struct Case {
+    const char* what;
+    std::vector<V> cent;
+    bool closed;
+    double leftWidth;
+    AcGePoint3d at;
+    double area;                    // of the apron, mm2
+    std::vector<std::vector<V>> pieces;  // their centre lines; none: refused
+    double arcBulge = 0;            // of the second segment
+  };
+  const Case cases[] = {
+      {"outer corner: past it by the width", {{0, 0, 0}, {6300, 0, 0}, {6300, 5800, 0}}, false, 0, {6300, 0, 0},
+       10.32e6, {{{0, 0, 0}, {6300, 0, 0}, {6300, 800, 0}}, {{6300, 800, 0}, {6300, 5800, 0}}}},
+      {"inner corner", {{0, 0, 0}, {6300, 0, 0}, {6300, -5800, 0}}, false, 0, {6300, 0, 0}, 9.04e6,
+       {{{0, 0, 0}, {6300, 0, 0}, {6300, -800, 0}}, {{6300, -800, 0}, {6300, -5800, 0}}}},
+      {"within the inner corner's reach", {{0, 0, 0}, {6300, 0, 0}, {6300, -5800, 0}}, false, 0, {6000, 0, 0},
+       9.04e6, {{{0, 0, 0}, {6300, 0, 0}, {6300, -800, 0}}, {{6300, -800, 0}, {6300, -5800, 0}}}},
+      {"near an outer corner: a clean cut stays", {{0, 0, 0}, {6300, 0, 0}, {6300, 5800, 0}}, false, 0,
+       {6000, 0, 0}, 10.32e6, {{{0, 0, 0}, {6000, 0, 0}}, {{6000, 0, 0}, {6300, 0, 0}, {6300, 5800, 0}}}},
+      {"a short leg after the corner: before it", {{0, 0, 0}, {6300, 0, 0}, {6300, 500, 0}}, false, 0,
+       {6300, 0, 0}, 6.08e6, {{{0, 0, 0}, {5500, 0, 0}}, {{5500, 0, 0}, {6300, 0, 0}, {6300, 500, 0}}}},
+      {"centred strip: past by half the width", {{0, 0, 0}, {6300, 0, 0}, {6300, 5800, 0}}, false, 400,
+       {6300, 0, 0}, 9.68e6, {{{0, 0, 0}, {6300, 0, 0}, {6300, 400, 0}}, {{6300, 400, 0}, {6300, 5800, 0}}}},
+      {"a ring opened at a corner", {{0, 0, 0}, {6000, 0, 0}, {6000, 4000, 0}, {0, 4000, 0}}, true, 0, {0, 0, 0},
+       18.56e6, {{{800, 0, 0}, {6000, 0, 0}, {6000, 4000, 0}, {0, 4000, 0}, {0, 0, 0}, {800, 0, 0}}}},
+      {"both legs within the corner: refused", {{0, 0, 0}, {500, 0, 0}, {500, 500, 0}}, false, 0, {500, 0, 0},
+       0.8e6 + 0.64e6, {}},
+      // The strip on the inner side of a corner onto an arc: the cut moved by
+      // the corner's reach along the arc still does not share the strip
+      // cleanly, and the apron stays whole rather than change its area.
+      {"an arc after an inner corner: refused", {{0, 0, 0}, {5000, 0, 0}, {5000, 4000, 0}}, false, 800,
+       {4700, 0, 0}, 6666597.6, {}, 0.3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    AcDbObjectId ss;
+    AcDbPolyline cent = poly(c.cent, c.closed);
+    cent.setBulgeAt(1, c.arcBulge);
+    ASSERT_EQ(logic().CreateNewSS(ss, cent, apron, L"SS1", 800, c.leftWidth, 0), RTNORM);
+    EXPECT_NEAR(coveredArea(ss), c.area, c.arcBulge != 0 ? 0.1 : 1e-3);
+    AcDbObjectIdArray pieces;
+    const int result = logic().Comp_BreakSSAtPoint(ss, c.at, pieces);
+    if (c.pieces.empty()) {
+      EXPECT_EQ(result, RTERROR);
+      EXPECT_FALSE(ss.isErased());
+      EXPECT_TRUE(pieces.isEmpty());
+      EXPECT_NEAR(coveredArea(ss), c.area, c.arcBulge != 0 ? 0.1 : 1e-3);
+      KwFun::ent::Erase(ss, true);
+      continue;
+    }
+    ASSERT_EQ(result, RTNORM);
+    EXPECT_TRUE(ss.isErased());
+    ASSERT_EQ(pieces.length(), static_cast<int>(c.pieces.size()));
+    double total = 0;
+    for (int i = 0; i < pieces.length(); ++i) {
+      // An opened ring keeps its closure with its start repeated at its end.
+      EXPECT_TRUE(samePoly(apronOf(pieces[i]).cent, c.pieces[i], c.closed)) << "piece " << i;
+      total += coveredArea(pieces[i]);
+    }
+    EXPECT_NEAR(total, c.area, 1e-3);
+    KwFun::ent::Erase(pieces, true);
+  }
+}
+
 }  // namespace

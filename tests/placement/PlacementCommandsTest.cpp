@@ -100,6 +100,42 @@ TEST_F(PlacementCommands, ParapetBoardsTakeTheLeftWidthBarLoseRepeatsSilentlyAnd
   EXPECT_FALSE(bar->IsWindowVisible());
 }
 
+// On a locked layer the drawing takes a new component but will not let it be
+// erased the plain way: one that repeats a component there is still taken
+// away (with the box where the command shows one), and the layer stays locked.
+TEST_F(PlacementCommands, ARepeatOnALockedLayerIsTakenAwayAndTheLayerStaysLocked) {
+  struct Case {
+    short type;
+    const wchar_t* command;
+    const wchar_t* answers;
+    AcRxClass* cls;
+    std::vector<std::wstring> boxes;
+  };
+  const Case cases[] = {
+      {808, L"KW_LX_DRAWPSG_FREE", L"0,0\n6000,0\n\n*Cancel*\n", CKwAcPSG::desc(), {L"构件重复，请重新布置:"}},
+      {814, L"KW_LX_DRAWLB_FREE", L"0,3000\n6000,3000\n\n*Cancel*\n", CKwAcRailingBoard::desc(), {}},
+      {818, L"KW_LX_SGD_DRAW_RECT", L"0,6000\n6000,12000\n\n", CKwAcSGD::desc(), {L"同一类型施工段不能重复布置!"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(barstest::utf8(c.command));
+    makeCurrent(c.type);
+    runWith(c.command, c.answers);
+    const AcDbObjectIdArray first = entitiesOf(c.cls);
+    ASSERT_EQ(first.length(), 1);
+    const AcDbObjectId layerId = testsupport::layerOf(first[0]);
+    testsupport::setLayerLocked(layerId, true);
+    tarvel::ui::clearMessageBoxLog();
+    runWith(c.command, c.answers);
+    const AcDbObjectIdArray left = entitiesOf(c.cls);
+    ASSERT_EQ(left.length(), 1);
+    EXPECT_EQ(left[0], first[0]);
+    EXPECT_EQ(barstest::boxTexts(), c.boxes);
+    EXPECT_TRUE(testsupport::isLayerLocked(layerId));
+    testsupport::setLayerLocked(layerId, false);
+  }
+  EXPECT_EQ(db->numOpenObjects(), 0);
+}
+
 TEST_F(PlacementCommands, RampsAndStepsAreTurnedAboutTheirInsertionPoint) {
   struct Case {
     short type;

@@ -148,6 +148,50 @@ TEST_F(DuplicateRemoval, CopingTwiceOnOneWall) {
   EXPECT_FALSE(erased(beyond));
 }
 
+TEST_F(DuplicateRemoval, CopingsAreComparedInPlanWhateverTheHeightOfTheirLines) {
+  // A coping on a wall's centre line lies at the coping's height (3000), one
+  // on a picked or drawn line at 0; their top elevations decide, not where
+  // their lines lie in height.
+  auto at = [](AcDbPolyline line, double z) {
+    line.setElevation(z);
+    return line;
+  };
+  struct Case {
+    const char* name;
+    double oldZ, newZ;
+    AcDbPolyline newCent;
+    double newTop;
+    bool erased;
+  };
+  const AcDbPolyline wall = segment(0, 0, 6000, 0);
+  const Case cases[] = {
+      {"on a picked line over a wall's coping", 3000, 0, wall, 3000, true},
+      {"on a wall over a picked line's coping", 0, 3000, wall, 3000, true},
+      {"nearly parallel, an end within the width", 3000, 0, segment(5900, 100, 9000, 300), 3000, true},
+      {"over it at another top", 3000, 0, wall, 3600, false},
+      {"beside it in plan", 3000, 0, segment(0, 1000, 6000, 1000), 3000, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    AcDbObjectId older = lineComTop<CKwAcYaDing>(813, at(wall, c.oldZ), 240, 3000);
+    // The per-kind check of the coping commands, then (for lines of the
+    // wall's length, which it compares whole) the generic check of free drawing.
+    AcDbObjectId fresh = lineComTop<CKwAcYaDing>(813, at(c.newCent, c.newZ), 240, c.newTop);
+    EXPECT_EQ(logic().CheckYaDingRepeat(fresh), 1);
+    EXPECT_EQ(erased(fresh), c.erased);
+    if (!erased(fresh)) KwFun::ent::Erase(fresh, true);
+    if (c.newCent.length() == wall.length()) {
+      AcDbObjectId drawn = lineComTop<CKwAcYaDing>(813, at(c.newCent, c.newZ), 240, c.newTop);
+      AcDbObjectIdArray list = ids({drawn});
+      EXPECT_EQ(logic().RemoveRepeatLineEnts(list, 1, 2), 1);
+      EXPECT_EQ(erased(drawn), c.erased);
+      if (!erased(drawn)) KwFun::ent::Erase(drawn, true);
+    }
+    EXPECT_FALSE(erased(older));
+    KwFun::ent::Erase(older, true);
+  }
+}
+
 TEST_F(DuplicateRemoval, PerKindResultsAndRefusals) {
   const AcDbPolyline line = segment(0, 0, 3000, 0);
   struct Case {
@@ -185,6 +229,57 @@ TEST_F(DuplicateRemoval, PerKindResultsAndRefusals) {
   EXPECT_EQ(logic().CheckRailingRepeat(drain), 0);
   EXPECT_EQ(logic().CheckSSRepeat(AcDbObjectId()), 0);
   EXPECT_FALSE(erased(drain));
+}
+
+// A new component on a locked layer repeating an older one is erased all the
+// same, the layer locked again afterwards. One that cannot be erased at all
+// (open elsewhere) stays, and the apron check answers as for no repeat.
+TEST_F(DuplicateRemoval, RepeatsOnALockedLayerAreErasedAndOnlyErasedOnesAnswerSo) {
+  const AcDbPolyline line = segment(0, 0, 3000, 0);
+  struct Case {
+    const char* name;
+    short comType;
+    AcDbObjectId (DuplicateRemoval::*make)(short, const AcDbPolyline&, double, double);
+    // Runs the check on the new id; what it answers.
+    int (*check)(CCompLogicTarvel&, const AcDbObjectId&);
+    int whenErased, whenKept;
+  };
+  const Case cases[] = {
+      {"drain, generic removal", 808, &DuplicateRemoval::lineComTop<CKwAcPSG>,
+       [](CCompLogicTarvel& l, const AcDbObjectId& id) {
+         AcDbObjectIdArray list;
+         list.append(id);
+         return l.RemoveRepeatLineEnts(list, 1, 2);
+       },
+       1, 1},
+      {"apron", 804, &DuplicateRemoval::lineComTop<CKwAcSS>,
+       [](CCompLogicTarvel& l, const AcDbObjectId& id) { return l.CheckSSRepeat(id); }, 0, 1},
+      {"coping", 813, &DuplicateRemoval::lineComTop<CKwAcYaDing>,
+       [](CCompLogicTarvel& l, const AcDbObjectId& id) { return l.CheckYaDingRepeat(id); }, 1, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    AcDbObjectId older = (this->*c.make)(c.comType, line, 200, 0);
+    AcDbObjectId fresh = (this->*c.make)(c.comType, line, 200, 0);
+    const AcDbObjectId layerId = testsupport::layerOf(fresh);
+    testsupport::setLayerLocked(layerId, true);
+    EXPECT_EQ(c.check(logic(), fresh), c.whenErased);
+    EXPECT_TRUE(erased(fresh));
+    EXPECT_FALSE(erased(older));
+    EXPECT_TRUE(testsupport::isLayerLocked(layerId));
+
+    AcDbObjectId held = (this->*c.make)(c.comType, line, 200, 0);
+    AcDbEntity* reader = nullptr;
+    ASSERT_EQ(acdbOpenObject(reader, held, AcDb::kForRead), Acad::eOk);
+    EXPECT_EQ(c.check(logic(), held), c.whenKept);
+    reader->close();
+    EXPECT_FALSE(erased(held));
+    EXPECT_TRUE(testsupport::isLayerLocked(layerId));
+
+    testsupport::setLayerLocked(layerId, false);
+    KwFun::ent::Erase(ids({older, held}), true);
+  }
+  EXPECT_EQ(db_->numOpenObjects(), 0);
 }
 
 TEST_F(DuplicateRemoval, BorderOverlapByIntersectionKind) {

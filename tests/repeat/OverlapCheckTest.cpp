@@ -159,6 +159,12 @@ TEST_F(OverlapCheck, LinePairs) {
   // A U: two legs and the bottom; its first parallel border to a railing
   // along x is the first leg.
   const AcDbPolyline u = poly({{0, 2000, 0}, {4000, 2000, 0}, {4000, 3000, 0}, {0, 3000, 0}});
+  // A line lying at a height: where lines lie in height is no elevation, and
+  // borders meet or not in plan.
+  auto raised = [](AcDbPolyline line, double z) {
+    line.setElevation(z);
+    return line;
+  };
   struct Case {
     const char* name;
     AcDbPolyline first, second;
@@ -171,6 +177,10 @@ TEST_F(OverlapCheck, LinePairs) {
       {"one on the other", segment(0, 0, 4000, 0), segment(1000, 0, 3000, 0), 0, 1},
       {"end to end", segment(0, 0, 4000, 0), segment(4000, 0, 8000, 0), 0, 0},
       {"end to end, 5 over", segment(0, 0, 4000, 0), segment(3995, 0, 8000, 0), 0, 0},
+      {"end to end, one line 3000 up", raised(segment(0, 0, 4000, 0), 3000), segment(4000, 0, 8000, 0), 0, 0},
+      {"end to end the other way, one line 3000 up", segment(0, 0, 4000, 0),
+       raised(segment(4000, 0, 8000, 0), 3000), 0, 0},
+      {"overlapping, one line 3000 up", raised(segment(0, 0, 4000, 0), 3000), segment(2000, 0, 6000, 0), 0, 1},
       {"parallel, 500 apart", segment(0, 0, 4000, 0), segment(0, 500, 4000, 500), 0, 0},
       {"crossing", segment(0, 0, 4000, 0), segment(2000, -1000, 2000, 1000), 0, 0},
       {"elevations apart", segment(0, 0, 4000, 0), segment(0, 0, 4000, 0), 20000, 0},
@@ -202,6 +212,48 @@ TEST_F(OverlapCheck, ElevationRangesMustOverlapByMoreThanTen) {
   EXPECT_EQ(check().IsLineRepeat(op(48), a, justOver), 1);
   EXPECT_EQ(check().IsLineRepeat(op(48), a, withinTen), 0);
   EXPECT_EQ(check().GetLineBGRange(op(51), a, lo, hi), 0);
+}
+
+// A drain reaches its depth "sd" (300) below its top; a post-cast strip has
+// only its top. Both are drawn along one line, the second half over the first.
+TEST_F(OverlapCheck, DrainsByTheirDepthAndPostCastStripsByTheirLevel) {
+  struct Case {
+    const char* name;
+    short comType;
+    double top1, top2;
+    int overlap;
+  };
+  const Case cases[] = {
+      {"drains at one top", 808, -450, -450, 1},
+      {"drains 150 apart: 150 of their depths overlap", 808, -450, -300, 1},
+      {"drains 289 apart: 11 overlap", 808, -450, -161, 1},
+      {"drains 291 apart: 9 overlap", 808, -450, -159, 0},
+      {"drains one below the other", 808, -450, -750, 0},
+      {"strips at one level", 809, 0, 0, 1},
+      {"strips within 1 of one level", 809, 0, 0.5, 1},
+      {"strips at two levels", 809, 0, 100, 0},
+      {"strips 5 apart", 809, 0, 5, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto make = [&](double x0, double x1, double top) {
+      return c.comType == 808 ? lineComTop<CKwAcPSG>(808, segment(x0, 0, x1, 0), 300, top)
+                              : lineComTop<CKwAcHJD>(809, segment(x0, 0, x1, 0), 800, top);
+    };
+    const int opType = c.comType == 808 ? 37 : 34;
+    AcDbObjectId a = make(0, 6000, c.top1), b = make(3000, 9000, c.top2);
+    double lo = 0, hi = 0;
+    ASSERT_EQ(check().GetLineBGRange(op(opType), a, lo, hi), 1);
+    EXPECT_DOUBLE_EQ(hi, c.top1);
+    EXPECT_DOUBLE_EQ(lo, c.comType == 808 ? c.top1 - 300 : c.top1);
+    EXPECT_EQ(check().IsLineRepeat(op(opType), a, b), c.overlap);
+    EXPECT_EQ(check().IsLineRepeat(op(opType), b, a), c.overlap);
+    std::vector<VxPubFun::ErrorInfo> lines;
+    check().GetTVOCRepeat_GJ(lines);
+    EXPECT_EQ(lines.size(), static_cast<size_t>(c.overlap));
+    KwFun::ent::Erase(a, true);
+    KwFun::ent::Erase(b, true);
+  }
 }
 
 TEST_F(OverlapCheck, TheReportListsEachPairOnceInOrder) {

@@ -19,8 +19,9 @@ TEST(SegmentCommand, TheExampleDrawsTwoRefusesTheRepeatAndTheMultiStoreyFloor) {
   const std::string out = runHost("--project " + (dir / "p.sqlite").string() + " --drawing " +
                                   (dir / "d.dxf").string() + " " + TARVEL_SOURCE_DIR + "/examples/03-segments.scr");
 
-  EXPECT_EQ(count(out, "请输入第一点:"), 4u) << out;
+  EXPECT_EQ(count(out, "请输入第一点:"), 5u) << out;
   EXPECT_EQ(count(out, "同一类型施工段不能重复布置!"), 1u) << out;
+  EXPECT_EQ(count(out, "请输入第二点:3000,6000\n创建施工段失败！\n请输入第一点:"), 1u) << out;
   EXPECT_EQ(count(out, "标准层及错层不允许布置施工段"), 1u) << out;
   // The refusal comes before anything is asked on the two-storey floor.
   const size_t refusal = out.find("标准层及错层不允许布置施工段");

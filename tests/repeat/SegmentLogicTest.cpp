@@ -104,6 +104,42 @@ TEST_F(SegmentLogic, RepeatOfSeveralNewSegments) {
   EXPECT_FALSE(erased(twinA) || erased(twinB) || erased(beside));
 }
 
+// A repeating segment on a locked layer is erased all the same and the layer
+// locked again; one that cannot be erased (open elsewhere) is not reported
+// gone and stays with the kept ones.
+TEST_F(SegmentLogic, RepeatsOnALockedLayerAreErasedAndOnlyErasedOnesCount) {
+  AcDbObjectId older = zoneAt(0, 0, 6000, 6000);
+  const AcDbObjectId layerId = testsupport::layerOf(older);
+  AcDbObjectId one = zoneAt(0, 0, 6000, 6000), several = zoneAt(0, 0, 6000, 6000);
+  AcDbObjectId held = zoneAt(0, 0, 6000, 6000), heldToo = zoneAt(0, 0, 6000, 6000);
+  testsupport::setLayerLocked(layerId, true);
+
+  EXPECT_EQ(logic().CheckSGDRepeat(one), 1);
+  EXPECT_TRUE(erased(one));
+  AcDbObjectIdArray kept;
+  logic().RemoveRepeatSGDs(ids({several}), kept);
+  EXPECT_TRUE(kept.isEmpty());
+  EXPECT_TRUE(erased(several));
+
+  AcDbEntity* reader = nullptr;
+  AcDbEntity* readerToo = nullptr;
+  ASSERT_EQ(acdbOpenObject(reader, held, AcDb::kForRead), Acad::eOk);
+  ASSERT_EQ(acdbOpenObject(readerToo, heldToo, AcDb::kForRead), Acad::eOk);
+  EXPECT_EQ(logic().CheckSGDRepeat(held), 0);
+  logic().RemoveRepeatSGDs(ids({heldToo}), kept);
+  reader->close();
+  readerToo->close();
+  EXPECT_FALSE(erased(held));
+  EXPECT_FALSE(erased(heldToo));
+  EXPECT_EQ(kept.length(), 1);
+  EXPECT_TRUE(kept.contains(heldToo));
+
+  EXPECT_FALSE(erased(older));
+  EXPECT_TRUE(testsupport::isLayerLocked(layerId));
+  testsupport::setLayerLocked(layerId, false);
+  EXPECT_EQ(db_->numOpenObjects(), 0);
+}
+
 TEST_F(SegmentLogic, CreationRefusalsLeaveNothing) {
   AcDbPolyline dot = repeattest::poly({{0, 0, 0}, {0.5, 0.5, 0}, {0, 0.5, 0}}, true);
   AcDbObjectId id;

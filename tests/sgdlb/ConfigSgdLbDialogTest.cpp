@@ -359,3 +359,52 @@ TEST_F(ConfigSgdLb, TheCommandConfirmsOkAndNothingElse) {
   EXPECT_TRUE(boxTexts().empty());
   EXPECT_EQ(acDocManager->resourceHandleDepth(), depth);
 }
+
+// A category chosen for a component type that no stored row can take is not
+// stored; the command names those types instead of saying "设置成功".
+struct UnsetCase {
+  const char* name;
+  int runMode;
+  int comType, parmId;   // the row chosen
+  bool filterRoundTrip;  // the filter goes to a category and back before OK
+  const wchar_t* box;
+};
+void PrintTo(const UnsetCase& c, std::ostream* os) { *os << c.name; }
+
+class ConfigSgdLbUnset : public ConfigSgdLb, public ::testing::WithParamInterface<UnsetCase> {};
+
+TEST_P(ConfigSgdLbUnset, TheCommandNamesTheTypesWhoseCategoryWasNotStored) {
+  const UnsetCase& c = GetParam();
+  ASSERT_TRUE(CProjectVar::Instance()->SetRunMode(c.runMode));
+  RuleTable before = storedRules();
+  std::wstring lines = L"@cell 217 " + std::to_wstring(gridRowOf(c.comType, c.parmId)) + L" 1 土方工程\n";
+  if (c.filterRoundTrip) lines += L"@choose 211 一次结构\n@choose 211 全部\n";
+  script(lines + L"@click IDOK\n");
+  CCmdsTarvel::Instance()->Cmd_SetSGDCategory();
+  EXPECT_EQ(boxTexts(), std::vector<std::wstring>{c.box});
+  // Whatever could be stored was: a type with items (or a whole-type row) took the choice.
+  RuleTable after = storedRules();
+  for (const auto& [key, category] : before) {
+    const bool takes = key.first / 100 == c.comType / 100 &&
+                       (c.runMode == 0 ? key.second != PARMID_WHOLE_TYPE && (c.parmId == 0 || key.first == c.comType)
+                                       : key.second == PARMID_WHOLE_TYPE && (c.parmId == 0 || key.first == c.comType));
+    EXPECT_EQ(after[key], takes ? L"土方工程" : category) << key.first << "/" << key.second;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Types, ConfigSgdLbUnset,
+    ::testing::Values(
+        UnsetCase{"ModeZeroTypeWithoutItems", 0, 818, 1, false,
+                  L"以下构件类型没有可保存类别的计算规则，类别未设置：施工段。其余类别已保存。"},
+        UnsetCase{"ModeZeroTypeWithoutItemsBeforeAFilterChange", 0, 818, 1, true,
+                  L"以下构件类型没有可保存类别的计算规则，类别未设置：施工段。其余类别已保存。"},
+        UnsetCase{"ModeZeroGroupWithATypeWithoutItems", 0, 800, 0, false,
+                  L"以下构件类型没有可保存类别的计算规则，类别未设置：施工段。其余类别已保存。"},
+        UnsetCase{"ModeZeroTypeWithItems", 0, 804, 1, false, L"设置成功"},
+        UnsetCase{"OtherModeTypeWithoutWholeTypeRow", 1, 302, 1, false,
+                  L"以下构件类型没有可保存类别的计算规则，类别未设置：砼外墙。其余类别已保存。"},
+        UnsetCase{"OtherModeGroupOfTypesWithoutWholeTypeRows", 1, 300, 0, false,
+                  L"以下构件类型没有可保存类别的计算规则，类别未设置：砼外墙、砼内墙、电梯井墙、砖外墙、砖内墙。其余类别已保存。"},
+        UnsetCase{"OtherModeTypeWithWholeTypeRow", 1, 804, 1, false, L"设置成功"}),
+    [](const ::testing::TestParamInfo<UnsetCase>& i) { return std::string(i.param.name); });

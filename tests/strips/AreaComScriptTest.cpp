@@ -22,13 +22,14 @@ TEST(AreaComScript, RectanglesRingsAndAnEllipticRing) {
   const std::string listing = out.substr(at);
   EXPECT_EQ(countIn(listing, "CKwAcAreaCom: 5"), 1u) << listing;
   // The rectangles (5500 x 2000 once taken onto the axis at x = 6000, and
-  // 2000 x 3000), the outer circle of the ring, the disc of radius 400 and
-  // the outer ellipse of 2000 x 800.
+  // 2000 x 3000), the outer circle of the ring (radius 1000 dragged, 300
+  // wide: 1300), the disc of radius 400 and the outer ellipse (axes 2000 and
+  // 800 dragged, 100 wide: 2100 x 900).
   EXPECT_EQ(countIn(listing, "CKwAcAreaCom on KW_零星 area 11 m2 component 21"), 1u) << listing;
   EXPECT_EQ(countIn(listing, "CKwAcAreaCom on KW_零星 area 6 m2 component 21"), 1u) << listing;
-  EXPECT_EQ(countIn(listing, "area 3.142 m2 component 21"), 1u) << listing;
+  EXPECT_EQ(countIn(listing, "area 5.309 m2 component 21"), 1u) << listing;
   EXPECT_EQ(countIn(listing, "area 0.503 m2 component 21"), 1u) << listing;
-  EXPECT_EQ(countIn(listing, "area 5.027 m2 component 21"), 1u) << listing;
+  EXPECT_EQ(countIn(listing, "area 5.938 m2 component 21"), 1u) << listing;
   // The temporary rectangles are gone.
   EXPECT_EQ(countIn(listing, "AcDbPolyline"), 0u) << listing;
   EXPECT_EQ(countIn(out, "请输入椭圆环宽度："), 1u) << out;

@@ -75,10 +75,12 @@ TEST_F(UserComs, RingsFromTheDraggedRadiusAndWidth) {
     const char* name;
     const wchar_t* script;  // width, centre, radius drag
     int result;
-    double radius, width;   // of the ring made
+    double radius, width;   // of the ring made: its outer radius and its width
   };
+  // The dragged radius is the inner circle the preview draws, the ring
+  // reaching outward by its width (circles of 1000 and 1300 for the first).
   const Case cases[] = {
-      {"a ring", L"300\n1000,1000\n@sample 1500,1000\n2000,1000\n", RTNORM, 1000, 300},
+      {"a ring", L"300\n1000,1000\n@sample 1500,1000\n2000,1000\n", RTNORM, 1300, 300},
       {"a tiny radius makes a disc of the width", L"300\n1000,1000\n1000.5,1000\n", RTNORM, 300, 0},
       {"both tiny make nothing", L"0.5\n1000,1000\n1000.5,1000\n", RTERROR, 0, 0},
       {"a negative width is no width: a disc of the radius", L"-300\n1000,1000\n2000,1000\n", RTNORM, 1000, 0},
@@ -114,6 +116,11 @@ TEST_F(UserComs, RingsFromTheDraggedRadiusAndWidth) {
     EXPECT_EQ(r.type, CKwAcAreaCom::kRing);
     EXPECT_NEAR(r.radiusA, c.radius, 1e-9);
     EXPECT_NEAR(r.width, c.width, 1e-9);
+    // The hole is what is left inside the width.
+    const double inner = c.width > 0 ? c.radius - c.width : 0.0;
+    EXPECT_TRUE(with<CKwAcAreaCom>(ids[1], [&](CKwAcAreaCom& a) {
+      EXPECT_NEAR(a.GetAreaofAC(), M_PI * (c.radius * c.radius - inner * inner), 1e-6);
+    }));
     EXPECT_TRUE(r.centre.isEqualTo(AcGePoint3d(1000, 1000, 0)));
     EXPECT_EQ(r.comId, comId);
     EXPECT_EQ(r.name, CVxComponentManager::Instance()->GetComName(comId));
@@ -133,8 +140,10 @@ TEST_F(UserComs, EllipticRingIsTurnedAboutItsCentre) {
   ASSERT_EQ(ids.length(), 1);
   Ring r = ringOf(ids[0]);
   EXPECT_EQ(r.type, CKwAcAreaCom::kEllipseRing);
-  EXPECT_NEAR(r.radiusA, 2000, 1e-9);
-  EXPECT_NEAR(r.radiusB, 800, 1e-9);
+  // The dragged axes are the inner ellipse the preview draws; the outer one is
+  // 100 larger on each.
+  EXPECT_NEAR(r.radiusA, 2100, 1e-9);
+  EXPECT_NEAR(r.radiusB, 900, 1e-9);
   EXPECT_NEAR(r.width, 100, 1e-9);
   EXPECT_TRUE(r.centre.isEqualTo(AcGePoint3d(500, 500, 0)));
   EXPECT_TRUE(r.direction.isEqualTo(AcGeVector3d::kYAxis, AcGeTol(1e-9, 1e-9)));
@@ -158,8 +167,8 @@ TEST_F(UserComs, EllipticRingWithoutASecondAxisIsTheCircleItsPreviewShows) {
     double radiusA, radiusB, width;
   };
   const Case cases[] = {
-      {"second pick on the first axis", L"100\n0,0\n2000,0\n0,2000\n0\n", 2000, 2000, 100},
-      {"second pick within 1 of it", L"100\n0,0\n2000,0\n0,2000.5\n0\n", 2000, 2000, 100},
+      {"second pick on the first axis", L"100\n0,0\n2000,0\n0,2000\n0\n", 2100, 2100, 100},
+      {"second pick within 1 of it", L"100\n0,0\n2000,0\n0,2000.5\n0\n", 2100, 2100, 100},
       {"negative width", L"-100\n0,0\n2000,0\n0,800\n0\n", 2000, 800, 0},
   };
   makeCurrent(903);

@@ -10,6 +10,7 @@
 
 #include "arx/db/AcDbDatabase.h"
 #include "arx/db/AcDbDictionary.h"
+#include "arx/db/AcDbGroup.h"
 #include "arx/db/AcDbEntity.h"
 #include "arx/db/AcDbLine.h"
 #include "arx/db/AcDbPolyline.h"
@@ -538,7 +539,7 @@ class DrawingReader : public DxfHandleMap {
   void indexClasses() {
     // The platform's own classes enter the class dictionary when first named.
     for (AcRxClass* c : {AcDbLine::desc(), AcDbArc::desc(), AcDbCircle::desc(), AcDbEllipse::desc(),
-                         AcDbPolyline::desc(), AcDbRegion::desc(), AcDbDictionary::desc(), AcDbXrecord::desc(),
+                         AcDbPolyline::desc(), AcDbRegion::desc(), AcDbDictionary::desc(), AcDbXrecord::desc(), AcDbGroup::desc(),
                          AcDbProxyEntity::desc(), AcDbProxyObject::desc()})
       (void)c;
     AcRxDictionary* dict = acrxClassDictionary;

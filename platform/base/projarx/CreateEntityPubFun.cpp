@@ -103,7 +103,7 @@ Rule crossSection(int comId, LocalSection& out) {
     if (!attribute(comId, widthName, widthText)) return Rule::None;
   }
   LPCTSTR thickName = nullptr;
-  for (LPCTSTR name : {CComParmsSet_ParmName::Hd, L"sd", L"gd"}) {
+  for (LPCTSTR name : CComParmsSet_ParmName::Thickness) {
     if (attribute(comId, name, thickText)) {
       thickName = name;
       break;

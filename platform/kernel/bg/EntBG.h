@@ -6,8 +6,8 @@
 // The record holds one or both; what it does not hold follows from the
 // component (all in millimetres, relative to the floor):
 // - a side the record does not hold is the other side less or plus the
-//   component's thickness t (KwFun::GetInsert2DefaultBG: "hd", else "gd",
-//   else 0);
+//   component's thickness t (KwFun::GetInsert2DefaultBG: "hd", else depth
+//   "sd", else height "gd", else 0);
 // - when the record holds neither, the component's default elevation
 //   (KwFun::GetBGDefault) is the side the project names for the component
 //   (bottom for project mode 1, else top), the other side following with t.

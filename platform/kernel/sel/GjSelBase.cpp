@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "arx/db/AcDbDatabase.h"
+#include "arx/db/AcDbGroup.h"
 #include "arx/ed/Selection.h"
 #include "entities/KwAcEntity.h"
 #include "kernel/op/GjOp.h"
@@ -85,7 +86,7 @@ int CGjSelBase::Run(bool single, bool onlyFirst) {
   dialogue.single = single;
   tarvel::ed::SelectionRules rules;
   AcDbObjectIdArray chosen;
-  rules.accept = [this](const AcDbObjectId& id) { return CanPick(id); };
+  rules.accept = [this](const AcDbObjectId& id) { return CanPick(id) || !GroupTaken(id).isNull(); };
   rules.changed = [&chosen](const AcDbObjectIdArray& now) { chosen = now; };
   m_chosen = &chosen;
   AcDbObjectIdArray ids;
@@ -93,8 +94,31 @@ int CGjSelBase::Run(bool single, bool onlyFirst) {
   m_chosen = nullptr;
   if (st != RTNORM) return st;
   if (onlyFirst && ids.length() > 1) ids.setLogicalLength(1);
-  m_ids = ids;
+  // A member of a group taken whole brings the group's members, in the
+  // group's order; each entity is listed once.
+  for (const AcDbObjectId& id : ids) {
+    AcDbObjectIdArray members;
+    const AcDbObjectId group = GroupTaken(id);
+    AcDbGroup* g = nullptr;
+    if (!group.isNull() && acdbOpenObject(g, group, AcDb::kForRead) == Acad::eOk) {
+      g->allEntityIds(members);
+      g->close();
+    } else {
+      members.append(id);
+    }
+    for (const AcDbObjectId& m : members)
+      if (m_ids.find(m) < 0) m_ids.append(m);
+  }
   return RTNORM;
+}
+
+AcDbObjectId CGjSelBase::GroupTaken(const AcDbObjectId& id) const {
+  if (!m_group || id.isNull()) return AcDbObjectId();
+  AcDbObjectIdArray groups;
+  tarvel::db::groupsOf(id.database(), id, groups, true);
+  for (const AcDbObjectId& g : groups)
+    if (CanPick(g)) return g;
+  return AcDbObjectId();
 }
 
 int CGjSelBase::DoUserMultiSel() { return Run(false, false); }

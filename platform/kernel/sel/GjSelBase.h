@@ -13,7 +13,13 @@
 //                         of one of these type numbers;
 //   SetOnlyForOneGj(1)    and all of one kind: once an entity is chosen, only
 //                         entities of its operation can join it;
-//   SetGroupSel(1)        groups are selected whole (GetObjInGroupOnly).
+//   SetGroupSel(1)        groups are selected whole: an entity that a
+//                         selectable drawing group (AcDbGroup) lists, of a
+//                         group the rules take (the group operation, type -5,
+//                         in the list), may be picked, and brings every member
+//                         of that group into the selection (the first such
+//                         group when several list it), as the host's group
+//                         picking does; see also GetObjInGroupOnly.
 // With neither list nor type nothing can be picked. The rules hold for every
 // answer of the selection (clicks, windows, "L", "ALL", "P"): what may not be
 // picked cannot be picked.
@@ -66,6 +72,9 @@ class CGjSelBase {
 
  private:
   int Run(bool single, bool onlyFirst);
+  // With group selection: the first selectable group listing the entity that
+  // the rules take; null when none.
+  AcDbObjectId GroupTaken(const AcDbObjectId& id) const;
   // The operation of the list that owns the entity, or null.
   CGjOp* OwnerOf(const AcDbObjectId& id) const;
 

@@ -67,8 +67,17 @@ const std::vector<ComTypeDef>& comTypes() {
   return types;
 }
 
+const std::vector<ComTypeDef>& otherModuleTypes() {
+  static const std::vector<ComTypeDef> types = {
+      {401, 400, L"板", L"B1", L"KW_板", 3, L"dbg", kTop, {thickness(L"120"), dingBG(L"3000")}},
+  };
+  return types;
+}
+
 const ComTypeDef* findComType(int type) {
   for (const auto& t : comTypes())
+    if (t.type == type) return &t;
+  for (const auto& t : otherModuleTypes())
     if (t.type == type) return &t;
   return nullptr;
 }

@@ -46,7 +46,15 @@ struct RuleDef {
   const wchar_t* defaultCategory;  // category the rule table starts with
 };
 
+// This module's component types: every new project gets a component of each,
+// and the rule table a whole-type row for each but the segments.
 const std::vector<ComTypeDef>& comTypes();
+// Component types of the product's other modules whose components a project
+// holds because their entities carry them (401 slab, "板", which slabs of the
+// drawing carry): no project is seeded with them, the rule table has no row
+// for them and the module's type lists leave them out.
+const std::vector<ComTypeDef>& otherModuleTypes();
+// Either kind; null for an unknown type.
 const ComTypeDef* findComType(int type);
 const std::vector<GroupDef>& groups();
 // Type names of the whole product (other modules' types included) by number;
