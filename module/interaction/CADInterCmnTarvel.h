@@ -54,7 +54,9 @@ class CCADInterCmnTarvel {
   // A line component drawn along its centre line. With `leftWidthFlag`
   // non-zero and the parapet-board bar made, the bar's text becomes the left
   // distance of the kernel's line jigs first; with 0 the kernel keeps what it
-  // holds.
+  // holds. A component whose width attribute is text that is no number, or
+  // negative, draws nothing: "\n<type name>宽度无效，不能生成<type name>！" and 0,
+  // nothing asked.
   int DrawLineComByJig(AcDbObjectId& newId, int leftWidthFlag);
   // The same for post-cast strips: the strip bar's trimmed text, when the bar
   // is made, becomes the left distance whatever `flag` says.

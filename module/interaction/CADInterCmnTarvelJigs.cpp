@@ -14,6 +14,7 @@
 #include "base/arxbase/KwFunEnt.h"
 #include "base/arxbase/KwLayer.h"
 #include "base/ui/KWMessageBox.h"
+#include "common/ComWidthAttr.h"
 #include "common/EraseEntList.h"
 #include "common/GenCommandTarvel.h"
 #include "common/IdArrayUtils.h"
@@ -193,6 +194,9 @@ int CCADInterCmnTarvel::PlaceWithJig(CKwAcEntity* entity, const CString& layer, 
 
 int CCADInterCmnTarvel::DrawLineComWithLeftDist(AcDbObjectId& newId, bool hasLeftDist, const CString& leftDist) {
   const int comId = CurrentComId();
+  // The entity would keep width 0 for a width typed as no number: refused
+  // before anything is asked.
+  if (!ComWidthAttr::LineWidthAccepted(comId)) return 0;
   CKwAcLineEnt* ent = CreateLineComEnt(comId);
   if (!ent) return 0;
   // Set before the jig reads it, and kept there for the line jigs after it.

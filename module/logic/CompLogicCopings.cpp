@@ -3,6 +3,7 @@
 // centre lines of walls.
 #include "arx/acadstd.h"
 #include "base/arxbase/KwFunEnt.h"
+#include "common/ComWidthAttr.h"
 #include "common/TKwAcDbOpenAcTion.h"
 #include "entities/BGOpr.h"
 #include "entities/KwEntities.h"
@@ -41,6 +42,8 @@ int CCompLogicTarvel::Comp_DrawYaDingWithWall(const AcDbObjectIdArray& wallIds, 
   newIds.setLogicalLength(0);
   const int comId = GetComIdOfType(kCopingKind);
   if (comId == -1) return RTERROR;
+  // Said once for the whole run rather than once a wall.
+  if (!ComWidthAttr::LineWidthAccepted(comId)) return RTERROR;
   const double h = KwFun::GetBGDefault(comId);
 
   for (int i = 0; i < wallIds.length(); ++i) {
@@ -63,6 +66,7 @@ int CCompLogicTarvel::Comp_DrawYaDingWithWall(const AcDbObjectIdArray& wallIds, 
 int CCompLogicTarvel::CreateYaDingFromBorder(int comId, const CGeBorder& border, AcDbObjectId& newId) {
   const CString name = GetComName(comId);
   double leftWidth = 0.0, width = 0.0;
+  if (!ComWidthAttr::LineWidthAccepted(comId)) return 0;
   TVOC::GetWidthFromDiagram(comId, leftWidth, width);
 
   AcDbPolyline cent;

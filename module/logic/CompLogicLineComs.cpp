@@ -3,14 +3,13 @@
 // break marks.
 #include <algorithm>
 #include <cmath>
-#include <cwchar>
 #include <vector>
 
 #include "arx/acadstd.h"
 #include "base/arxbase/KwFunEnt.h"
 #include "base/cls/ErrLog.h"
-#include "base/cls/KwCommon.h"
 #include "base/ui/KWMessageBox.h"
+#include "common/ComWidthAttr.h"
 #include "common/EraseEntList.h"
 #include "common/GenCommandTarvel.h"
 #include "common/TKwAcDbOpenAcTion.h"
@@ -24,7 +23,6 @@
 #include "logic/CompLogicCreate.h"
 #include "logic/CompLogicTarvel.h"
 #include "operations/TarvelEntShape.h"
-#include "project/ComponentsContainer.h"
 #include "project/ParmNames.h"
 #include "siblings/WallExport.h"
 
@@ -84,7 +82,10 @@ int DrawLineComOnCurve(CCompLogicTarvel& logic, const LineComKind& row, const Ac
   if (comId == -1) return RTERROR;
   CString name = logic.GetComName(comId);
   double leftWidth = kFixedLeftWidth, width = kFixedWidth;
-  if (!row.fixedWidths) TVOC::GetWidthFromDiagram(comId, leftWidth, width);
+  if (!row.fixedWidths) {
+    if (!ComWidthAttr::LineWidthAccepted(comId)) return RTERROR;
+    TVOC::GetWidthFromDiagram(comId, leftWidth, width);
+  }
 
   AcDbPolyline cent;
   {
@@ -248,20 +249,15 @@ double StripArea(const CKwAcLineEnt& strip) {
   return area;
 }
 
-// Said when the apron component's width is no width to lay aprons with.
-const wchar_t* const kApronWidthRefused = L"\n散水宽度无效，不能生成散水！";
-
 // The apron's width from its component's attribute "Width": false (with the
 // refusal on the command line) when the attribute is missing, is no number
 // ("abc", empty, "1e999") or is negative, since every apron would then be
 // laid 0 wide.
 bool ApronWidth(int comId, double& width) {
-  CString text;
-  CComponentsContainer::GetComAttribute(comId, CComParmsSet_ParmName::Vx_ParmType, CComParmsSet_ParmName::Width,
-                                        text);
-  const double value = kwcommon::IsNumeric(text) ? std::wcstod(text.GetString(), nullptr) : -1.0;
-  if (!std::isfinite(value) || value < 0.0) {
-    acutPrintf(L"%s", kApronWidthRefused);
+  double value = -1.0;
+  if (ComWidthAttr::ReadNumber(comId, CComParmsSet_ParmName::Width, value) != ComWidthAttr::Read::kNumber ||
+      value < 0.0) {
+    ComWidthAttr::Refuse(comId);
     return false;
   }
   width = value;
@@ -433,7 +429,7 @@ int CCompLogicTarvel::CreateNewSS(AcDbObjectId& newId, const AcDbPolyline& outli
         // A width the strip cannot take along this line (one whose area
         // would overflow) leaves no apron of some other width.
         if (!ss.setWidth(width) || !ss.SetLeftWidth(leftWidth)) {
-          acutPrintf(L"%s", kApronWidthRefused);
+          ComWidthAttr::Refuse(comId);
           return false;
         }
         ss.SetAutoBuild(autoBuild);

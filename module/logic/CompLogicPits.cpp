@@ -57,14 +57,19 @@ int CCompLogicTarvel::MakePitOfWell(int comId, const AcDbObjectId& hostId, const
   AcDbObjectId pitId;
   const int status = CreateComEnt<CKwAcPitOfWell>(pitId, comId, outline);
   if (status != RTNORM) return status;
-  newId = pitId;
-  {
-    TKwAcDbOpenAcTion<CKwAcPitOfWell> guard;
-    CKwAcPitOfWell* pit = nullptr;
-    if (guard.Open(pit, pitId, AcDb::kForWrite, false, kSourceFile, __LINE__) != 0) return RTERROR;
-    pit->SetName(name);
+  // A pit that cannot be named (it does not reopen, as on a locked layer) or
+  // linked to its host is taken away again: a pit without name or host would
+  // be counted yet belong to no foundation.
+  if (!tarvel_logic::FinishMade<CKwAcPitOfWell>(pitId, kSourceFile, [&](CKwAcPitOfWell& pit) {
+        pit.SetName(name);
+        return true;
+      }))
+    return RTERROR;
+  if (!CKWGeoOpr::AppendAppName(pitId, kPitHostAppName, 1, -1, KwFun::cad::Handle2Str(hostId))) {
+    tarvel_logic::EraseMade(pitId);
+    return RTERROR;
   }
-  CKWGeoOpr::AppendAppName(pitId, kPitHostAppName, 1, -1, KwFun::cad::Handle2Str(hostId));
+  newId = pitId;
   // Only rafts keep a list of their pits; a footing's pits are linked by the
   // extended data alone. A raft that does not open keeps no entry: the pit
   // attachment repairs the list from the link later.

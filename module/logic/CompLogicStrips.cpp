@@ -1,13 +1,13 @@
 // CCompLogicTarvel: post-cast strips and light wells on a curve, steps and
 // ramps on a free outline or at a point the user gives.
 #include <cmath>
-#include <cwchar>
 
 #include "arx/acadstd.h"
 #include "base/arxbase/HighLightManager.h"
 #include "base/arxbase/KwFunCad.h"
 #include "base/arxbase/KwFunEnt.h"
 #include "base/cls/ErrLog.h"
+#include "common/ComWidthAttr.h"
 #include "common/TKwAcDbOpenAcTion.h"
 #include "entities/KwEntities.h"
 #include "geometry/KwCommon.h"
@@ -15,7 +15,6 @@
 #include "kernel/jig/KwDrag.h"
 #include "logic/CompLogicCreate.h"
 #include "logic/CompLogicTarvel.h"
-#include "project/ComponentsContainer.h"
 #include "project/ParmNames.h"
 
 namespace {
@@ -68,12 +67,14 @@ int FinishNewEntity(const AcDbObjectId& newId, const wchar_t* openLog, Finish fi
 }
 
 // The width of a post-cast strip of the component: false when it is refused.
+// A "kd" that is no number would make a strip 0 wide: refused, and said on
+// the command line. One beyond the largest width is refused without a word.
 bool HJDWidth(int comId, double& width) {
-  CString text;
-  if (!CComponentsContainer::GetComAttribute(comId, CComParmsSet_ParmName::Vx_ParmType, CComParmsSet_ParmName::Kd,
-                                             text))
-    text = L"10";
-  width = std::wcstod(text.GetString(), nullptr);
+  width = kDefaultHJDWidth;
+  if (ComWidthAttr::ReadNumber(comId, CComParmsSet_ParmName::Kd, width) == ComWidthAttr::Read::kNoNumber) {
+    ComWidthAttr::Refuse(comId);
+    return false;
+  }
   return kwcommon::CompareDbl(kMaxHJDWidth, std::fabs(width)) >= 0;
 }
 

@@ -326,7 +326,9 @@ class CCompLogicTarvel {
   // railings and user line components (left width 25 of a width 50). 5100;
   // -5001 with no current component, a curve that is not a polyline, or a new
   // entity that does not reopen (then it is erased again); the creation's code
-  // when CreateComEnt refuses. Drains log their failed opens.
+  // when CreateComEnt refuses. Drains log their failed opens. A width
+  // attribute that is text that is no number, or negative, makes nothing:
+  // "\n<type name>宽度无效，不能生成<type name>！" and -5001.
   int Comp_DrawPSG(const AcDbObjectId& curveId);
   int Comp_DrawTY(const AcDbObjectId& curveId);
   int Comp_DrawOuterWallNode(const AcDbObjectId& curveId);
@@ -364,11 +366,13 @@ class CCompLogicTarvel {
   // stand at h. `newIds` is cleared, then takes each new coping, which then
   // goes through CheckYaDingRepeat (an erased duplicate stays listed). A wall
   // that does not open or a coping that cannot be made is passed over. 5100;
-  // -5001 with no current component.
+  // -5001 with no current component, or (said once on the command line) one
+  // whose width is text that is no number, or negative.
   int Comp_DrawYaDingWithWall(const AcDbObjectIdArray& wallIds, AcDbObjectIdArray& newIds);
   // A coping of the component on the border (its polyline), named and with
   // the section diagram's width and left width: 1 with `newId`; 0 with
-  // nothing left in the drawing.
+  // nothing left in the drawing (also, with the refusal said, when the width
+  // is text that is no number, or negative).
   int CreateYaDingFromBorder(int comId, const CGeBorder& border, AcDbObjectId& newId);
   // Copings on columns are not made: 5100 with nothing built.
   int Comp_DrawYaDingWithColumn(const AcDbObjectIdArray& columnIds);
@@ -439,9 +443,11 @@ class CCompLogicTarvel {
   // half-made stays). The creation's code is passed on.
 
   // A post-cast strip of the current component on the curve, named, with the
-  // width of the component's attribute "kd" (10 when it has none). A width
-  // above 1000000 in absolute value is refused before anything is opened, and
-  // a width the strip does not take leaves no strip: -5001 for both.
+  // width of the component's attribute "kd" (10 when it has none). A "kd"
+  // that is no number ("\n后浇带宽度无效，不能生成后浇带！" on the command line) or
+  // a width above 1000000 in absolute value is refused before anything is
+  // opened, and a width the strip does not take leaves no strip: -5001 for
+  // all three.
   int Comp_DrawHJD(const AcDbObjectId& curveId);
   // A light well on the picked curve, which is made closed in the drawing
   // first. Light wells use the floor's light-well definition (GetComIdOfType

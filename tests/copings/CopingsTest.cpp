@@ -106,6 +106,19 @@ TEST_F(Copings, AWallThatHasAnEqualCopingGetsOneThatIsErasedAtOnce) {
   EXPECT_EQ(entitiesOf(CKwAcYaDing::desc()), first);
 }
 
+// A coping width that is no number makes no coping on any wall, and says so
+// once for the run.
+TEST_F(Copings, WallCopingsOfAWidthThatIsNoNumberMakeNothingAndSaySoOnce) {
+  ASSERT_EQ(CComponentsContainer::SetComAttribute(coping, L"Width", L"abc"), 1);
+  AcDbObjectIdArray walls, newIds;
+  walls.append(wall({0, 0, 0}, {6000, 0, 0}, h));
+  walls.append(wall({6000, 0, 0}, {6000, 4000, 0}, h));
+  EXPECT_EQ(logic().Comp_DrawYaDingWithWall(walls, newIds), RTERROR);
+  EXPECT_TRUE(newIds.isEmpty());
+  EXPECT_TRUE(entitiesOf(CKwAcYaDing::desc()).isEmpty());
+  EXPECT_EQ(tarvel::transcript().count(L"压顶宽度无效，不能生成压顶！"), 1u);
+}
+
 TEST_F(Copings, WallCopingsWithoutACurrentComponentMakeNothing) {
   AcDbObjectIdArray walls, newIds;
   walls.append(wall({0, 0, 0}, {6000, 0, 0}, h));

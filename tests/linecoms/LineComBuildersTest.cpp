@@ -2,6 +2,9 @@
 // of polylines at their arcs and the apron and outer-wall node commands.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "arx/acadstd.h"
 #include "arx/db/AcDbLine.h"
 #include "base/arxbase/KwFunEnt.h"
@@ -80,6 +83,58 @@ TEST_F(LineComBuilders, EachKindOnACopyOfTheCurveWithItsWidths) {
     EXPECT_TRUE(user->hasWidth());
     user->close();
   }
+}
+
+// A width typed as text that is no number, or a negative one, would leave the
+// strip 0 wide or as wide as the next attribute of its section (a
+// thickness): nothing is made, and the command line says why, once.
+TEST_F(LineComBuilders, AWidthThatIsNoNumberMakesNothingAndSaysSo) {
+  using Build = int (*)(CCompLogicTarvel&, const AcDbObjectId&);
+  struct Case {
+    short comType;
+    const wchar_t* attr;
+    const wchar_t* value;
+    Build build;
+    const wchar_t* said;
+  };
+  const Case cases[] = {
+      {808, L"Width", L"abc", [](CCompLogicTarvel& l, const AcDbObjectId& c) { return l.Comp_DrawPSG(c); },
+       L"\n排水沟宽度无效，不能生成排水沟！"},
+      // Eaves have a thickness "hd" that would stand in for the width.
+      {805, L"Width", L"600mm", [](CCompLogicTarvel& l, const AcDbObjectId& c) { return l.Comp_DrawTY(c); },
+       L"\n挑檐宽度无效，不能生成挑檐！"},
+      {811, L"Width", L"-200",
+       [](CCompLogicTarvel& l, const AcDbObjectId& c) { return l.Comp_DrawOuterWallNode(c); },
+       L"\n外墙节点宽度无效，不能生成外墙节点！"},
+      // A parapet board's width is its thickness "hd".
+      {814, L"hd", L"",
+       [](CCompLogicTarvel& l, const AcDbObjectId& c) {
+         AcDbObjectIdArray ids;
+         return l.Comp_DrawRailingBoard(c, ids);
+       },
+       L"\n栏板宽度无效，不能生成栏板！"},
+      {813, L"Width", L"1e999", [](CCompLogicTarvel& l, const AcDbObjectId& c) { return l.Comp_DrawYaDing(c); },
+       L"\n压顶宽度无效，不能生成压顶！"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.comType);
+    const int comId = comOfType(c.comType);
+    ASSERT_TRUE(CVxComponentManager::Instance()->SetCurComID(comId));
+    ASSERT_EQ(CComponentsContainer::SetComAttribute(comId, c.attr, c.value), 1);
+    const AcDbObjectId curve = addPoly({{0, 0, 0}, {4000, 0, 0}});
+    const int count = entityCount();
+    tarvel::transcript().clear();
+    EXPECT_EQ(c.build(logic(), curve), RTERROR);
+    EXPECT_EQ(entityCount(), count);
+    EXPECT_EQ(tarvel::transcript().textsOf(tarvel::TranscriptKind::Print), std::vector<std::wstring>{c.said});
+  }
+  // A width that is a number again makes the component.
+  const int drain = comOfType(808);
+  ASSERT_TRUE(CVxComponentManager::Instance()->SetCurComID(drain));
+  ASSERT_EQ(CComponentsContainer::SetComAttribute(drain, L"Width", L" 250 "), 1);
+  ASSERT_EQ(logic().Comp_DrawPSG(addPoly({{0, 0, 0}, {4000, 0, 0}})), RTNORM);
+  ASSERT_EQ(entitiesOf(CKwAcPSG::desc()).length(), 1);
+  EXPECT_DOUBLE_EQ(lineOf(entitiesOf(CKwAcPSG::desc())[0]).width, 250);
 }
 
 TEST_F(LineComBuilders, RailingsBoardsAndCopingsRunTheirDuplicateCheck) {

@@ -116,6 +116,29 @@ TEST_F(PitLinks, DrawnOutlinesAreClosedInTheDrawingAndCirclesTakeTheirOwnOutline
   EXPECT_EQ(entitiesOf(CKwAcPitOfWell::desc()).length(), 2);
 }
 
+// A pit that is made but does not reopen to be named and linked (its layer
+// is locked) is taken away again, on both members: no nameless, unlinked pit
+// stays, the raft lists only the pit made before, and the layer keeps its lock.
+TEST_F(PitLinks, APitThatCannotBeFinishedOnALockedLayerLeavesNothing) {
+  const AcDbObjectId raft = addRaft(0, 0, 6000, 6000);
+  const AcDbObjectId first = pitOn(raft, 1000, 1000, 2000, 2000);
+  const AcDbObjectId layerId = testsupport::layerOf(first);
+  ASSERT_FALSE(layerId.isNull());
+  testsupport::setLayerLocked(layerId, true);
+
+  AcDbObjectId host = raft;
+  AcDbPolyline piece = testsupport::rect(3000, 3000, 4000, 4000);
+  AcDbObjectId none;
+  EXPECT_EQ(logic().Comp_DrawPitOfWellByPoly(host, piece, none), RTERROR);
+  AcDbObjectId drawn = addPoly({{3000, 1000, 0}, {4000, 1000, 0}, {4000, 2000, 0}, {3000, 2000, 0}}, true);
+  EXPECT_EQ(logic().Comp_DrawPitOfWell(host, drawn, none), RTERROR);
+  EXPECT_TRUE(none.isNull());
+
+  EXPECT_EQ(entitiesOf(CKwAcPitOfWell::desc()), ids({first}));
+  EXPECT_EQ(listOf(raft), ids({first}));
+  EXPECT_TRUE(testsupport::isLayerLocked(layerId));
+}
+
 // The attachment after edits, case by case.
 TEST_F(PitLinks, AttachmentFollowsWhereEachPitNowLies) {
   const AcDbObjectId west = addRaft(0, 0, 6000, 6000);

@@ -23,6 +23,7 @@ TEST_F(StripsAndWells, PostCastStripWidthFromItsComponent) {
     const wchar_t* kd;
     int result;
     double width;
+    bool said = false;  // the refusal is on the command line
   };
   const Case cases[] = {
       {"given", L"800", RTNORM, 800},
@@ -32,11 +33,17 @@ TEST_F(StripsAndWells, PostCastStripWidthFromItsComponent) {
       {"minus two million", L"-2000000", RTERROR, 0},
       // The strip takes no negative width: no strip of another width stays.
       {"negative", L"-500", RTERROR, 0},
+      // Text that is no number would make a strip 0 wide.
+      {"no number", L"abc", RTERROR, 0, true},
+      {"a number and text", L"800mm", RTERROR, 0, true},
+      {"empty", L"", RTERROR, 0, true},
+      {"beyond a double", L"1e999", RTERROR, 0, true},
   };
   int hjd = makeCurrent(809);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     CErrLog::Instance()->Clear();
+    tarvel::transcript().clear();
     ASSERT_EQ(CComponentsContainer::SetComAttribute(hjd, L"kd", c.kd), 1);
     auto* curve = new AcDbPolyline(poly({{0, 0, 0}, {5000, 0, 0.3}, {5000, 3000, 0}}));
     curve->setConstantWidth(50);
@@ -46,6 +53,7 @@ TEST_F(StripsAndWells, PostCastStripWidthFromItsComponent) {
     EXPECT_EQ(logic().Comp_DrawHJD(curveId), c.result);
     AcDbObjectIdArray after = entitiesOf(CKwAcHJD::desc());
     EXPECT_EQ(CErrLog::Instance()->Count(), 0);
+    EXPECT_EQ(said(L"后浇带宽度无效，不能生成后浇带！"), c.said);
     if (c.result != RTNORM) {
       EXPECT_EQ(after.length(), before.length());
       EXPECT_EQ(entityCount(), count);
