@@ -85,7 +85,18 @@ int SlopeLineEnt(const AcDbObjectId& id, const SlopeKind<T>& kind) {
   AcDbPolyline cent;
   ent->GetPolyCent(cent);
   AcGeDoubleArray values;
-  const int n = static_cast<int>(cent.numVerts());
+  int n = static_cast<int>(cent.numVerts());
+  // A ring laid on a picked closed curve keeps its start a second time as its
+  // last vertex: that vertex is the end point, asked once as such below, not
+  // as a corner of its own.
+  bool startRepeated = false;
+  if (cent.closed() && n > 2) {
+    AcGePoint3d first, last;
+    cent.getPointAt(0, first);
+    cent.getPointAt(static_cast<unsigned int>(n - 1), last);
+    startRepeated = first.isEqualTo(last);
+    if (startRepeated) --n;
+  }
   for (int i = 0; i < n; ++i) {
     AcGePoint3d pt;
     cent.getPointAt(static_cast<unsigned int>(i), pt);
@@ -105,6 +116,8 @@ int SlopeLineEnt(const AcDbObjectId& id, const SlopeKind<T>& kind) {
     int status = VxPubFun::AskBG(comType, AcGePoint3d(pt.x, pt.y, 0.0), 1, value, L"\n设置终点标高");
     if (status != RTNORM) return status;
     values.append(value);
+    // The repeated start and the closing return without length both stand there.
+    if (startRepeated) values.append(value);
   }
   if (!(ent->*kind.setNodes)(values)) return RTERROR;
   Globel_Function::KWMessageBox(L"标高设置成功!", L"", 0);

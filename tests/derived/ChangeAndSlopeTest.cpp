@@ -91,6 +91,24 @@ TEST_P(SlopeKinds, AClosedLineAsksEachVertexAndTheEndPoint) {
   EXPECT_NE(before, nodes(id, GetParam().bottom));
 }
 
+// A ring laid on a picked closed curve is an open line back to its start,
+// which the entity keeps closed with its start a second time at its end: it
+// is asked as the closed ring it is, its corners and then its end point once.
+TEST_P(SlopeKinds, ARingBackToItsStartAsksItsCornersAndTheEndPointOnce) {
+  std::vector<V> ring = kSquare;
+  ring.push_back(kSquare.front());
+  AcDbObjectId id = make(ring, false);
+  ASSERT_TRUE(centOf(id).closed());
+  queue(L"100\n200\n300\n400\n500\n");
+  EXPECT_EQ(slope(id), RTNORM);
+  EXPECT_EQ(count(L"设置第"), 4u);
+  EXPECT_EQ(count(L"设置终点标高"), 1u);
+  EXPECT_EQ(leftInQueue(), 0u);
+  // The repeated start and the closing return both stand at the end point.
+  EXPECT_EQ(nodes(id, GetParam().bottom), (std::vector<double>{100, 200, 300, 400, 500, 500}));
+  EXPECT_EQ(boxes(L"标高设置成功!"), 1u);
+}
+
 TEST_P(SlopeKinds, AnOpenLineAsksEachVertexAndEnterKeepsTheDefault) {
   AcDbObjectId id = make(kSquare, false);
   const double d = nodes(id, GetParam().bottom).front();
