@@ -86,25 +86,42 @@ int SlopeLineEnt(const AcDbObjectId& id, const SlopeKind<T>& kind) {
   ent->GetPolyCent(cent);
   AcGeDoubleArray values;
   const int n = static_cast<int>(cent.numVerts());
-  for (int i = 0; i < n; ++i) {
+  auto vertex = [&](int i) {
     AcGePoint3d pt;
     cent.getPointAt(static_cast<unsigned int>(i), pt);
+    return pt;
+  };
+  // A ring laid on a picked closed curve keeps its start a second time: as
+  // its last vertex, or next to its first once it has been turned around.
+  // Only corners and the end point are asked: a vertex on the vertex before it
+  // takes that vertex's value, and a closed line's last vertex on its first is
+  // the end point, which takes the end point's value.
+  const bool closed = cent.closed();
+  const bool lastIsEnd = closed && n > 2 && vertex(n - 1).isEqualTo(vertex(0));
+  const int corners = lastIsEnd ? n - 1 : n;
+  int asked = 0;
+  for (int i = 0; i < corners; ++i) {
+    const AcGePoint3d pt = vertex(i);
+    if (i > 0 && pt.isEqualTo(vertex(i - 1))) {
+      values.append(values.last());
+      continue;
+    }
     double value = defaultBG;
     CString prompt;
-    prompt.Format(L"设置第%d点标高", i + 1);
+    prompt.Format(L"设置第%d点标高", ++asked);
     int status = VxPubFun::AskBG(comType, AcGePoint3d(pt.x, pt.y, 0.0), 1, value, prompt);
     if (status != RTNORM) return status;
     values.append(value);
   }
-  if (cent.closed() && n > 0) {
+  if (closed && n > 0) {
     // The end point of a closed line is its first vertex again. A cancel here
     // cancels the whole change, like a cancel at any other vertex.
-    AcGePoint3d pt;
-    cent.getPointAt(0, pt);
+    const AcGePoint3d pt = vertex(0);
     double value = defaultBG;
     int status = VxPubFun::AskBG(comType, AcGePoint3d(pt.x, pt.y, 0.0), 1, value, L"\n设置终点标高");
     if (status != RTNORM) return status;
     values.append(value);
+    if (lastIsEnd) values.append(value);
   }
   if (!(ent->*kind.setNodes)(values)) return RTERROR;
   Globel_Function::KWMessageBox(L"标高设置成功!", L"", 0);

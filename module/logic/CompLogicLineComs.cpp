@@ -283,6 +283,30 @@ int CutAtMarks(const AcDbPolyline& cent, const AcGePoint3dArray& marks, std::vec
   return cuts;
 }
 
+// A ring opened by a break keeps its shape's closure in the entity, the
+// opening a segment without length: its start repeated at its end, or, once
+// the apron has been turned around, next to its start. Such a ring becomes
+// the open line that runs from the opening round to it again; a ring without
+// an opening stays as it is.
+void OpenAtOpening(AcDbPolyline& cent) {
+  if (!cent.closed()) return;
+  const Vertices v = VerticesOf(cent);
+  const int n = v.pts.length();
+  for (int k = 0; k < n && n > 2; ++k) {
+    if (!v.pts[k].isEqualTo(v.pts[(k + 1) % n])) continue;
+    Vertices open;
+    for (int i = 1; i <= n; ++i) {
+      open.pts.append(v.pts[(k + i) % n]);
+      open.bulges.append(v.bulges[(k + i) % n]);
+    }
+    open.bulges.last() = 0.0;
+    AcDbPolyline line;
+    MakeOpen(cent, open, line);
+    cent = line;
+    return;
+  }
+}
+
 // The last piece of a cut ring followed by its first, which meet at the ring's start.
 AcDbPolyline JoinRoundStart(const AcDbPolyline& last, const AcDbPolyline& first) {
   Vertices a = VerticesOf(last), b = VerticesOf(first);
@@ -676,12 +700,8 @@ int CCompLogicTarvel::Comp_BreakSSAtPoint(const AcDbObjectId& ssId, const AcGePo
     leftWidth = ss->GetLeftWidth();
     autoBuild = ss->IsAutoBuild();
   }
-  // A ring opened before keeps its shape's closure in the entity, with its
-  // start repeated at its end: it is cut as the open line it is.
-  AcGePoint3d first, last;
-  cent.getPointAt(0, first);
-  cent.getPointAt(cent.numVerts() - 1, last);
-  if (cent.closed() && first.isEqualTo(last)) cent.setClosed(false);
+  // A ring opened before is cut as the open line it is.
+  OpenAtOpening(cent);
   AcGePoint3d at;
   if (cent.getClosestPointTo(pt, at) != Acad::eOk) return RTERROR;
   // A cut at a corner would lose the corner or count it twice.

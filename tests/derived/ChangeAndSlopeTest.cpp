@@ -91,6 +91,38 @@ TEST_P(SlopeKinds, AClosedLineAsksEachVertexAndTheEndPoint) {
   EXPECT_NE(before, nodes(id, GetParam().bottom));
 }
 
+// A ring laid on a picked closed curve is an open line back to its start,
+// which the entity keeps closed with its start a second time at its end (and
+// next to its first vertex once it is turned around): it is asked as the
+// closed ring it is, its four corners and then its end point once.
+TEST_P(SlopeKinds, ARingBackToItsStartAsksItsCornersAndTheEndPointOnce) {
+  std::vector<V> ring = kSquare;
+  ring.push_back(kSquare.front());
+  for (bool turned : {false, true}) {
+    SCOPED_TRACE(turned ? "turned around" : "as laid");
+    AcDbObjectId id = make(ring, false);
+    ASSERT_TRUE(centOf(id).closed());
+    if (turned) {
+      CKwAcLineEnt* ent = nullptr;
+      ASSERT_EQ(acdbOpenObject(ent, id, AcDb::kForWrite), Acad::eOk);
+      EXPECT_EQ(ent->Reverse(), 1);
+      ent->close();
+    }
+    tarvel::transcript().clear();
+    tarvel::ui::clearMessageBoxLog();
+    queue(L"100\n200\n300\n400\n500\n");
+    EXPECT_EQ(slope(id), RTNORM);
+    EXPECT_EQ(count(L"设置第"), 4u);
+    EXPECT_TRUE(said(L"设置第4点标高"));
+    EXPECT_EQ(count(L"设置终点标高"), 1u);
+    EXPECT_EQ(leftInQueue(), 0u);
+    // The repeated start takes the value of the point it repeats.
+    EXPECT_EQ(nodes(id, GetParam().bottom), turned ? (std::vector<double>{100, 100, 200, 300, 400, 500})
+                                                   : (std::vector<double>{100, 200, 300, 400, 500, 500}));
+    EXPECT_EQ(boxes(L"标高设置成功!"), 1u);
+  }
+}
+
 TEST_P(SlopeKinds, AnOpenLineAsksEachVertexAndEnterKeepsTheDefault) {
   AcDbObjectId id = make(kSquare, false);
   const double d = nodes(id, GetParam().bottom).front();

@@ -367,6 +367,30 @@ double coveredArea(const AcDbObjectId& id) {
   return area;
 }
 
+// Turned around, an opened ring keeps its opening (now next to its start): a
+// second break still cuts it in two, and the opening stays where it was.
+TEST_F(Aprons, AnOpenedRingTurnedAroundIsStillCutInTwo) {
+  AcDbObjectId ring;
+  ASSERT_EQ(logic().CreateNewSS(ring, poly({{0, 0, 0}, {10000, 0, 0}, {10000, 10000, 0}, {0, 10000, 0}}, true), apron,
+                                L"SS1", 800, 0, 0),
+            RTNORM);
+  AcDbObjectIdArray opened;
+  ASSERT_EQ(logic().Comp_BreakSSAtPoint(ring, AcGePoint3d(5000, 0, 0), opened), RTNORM);
+  ASSERT_EQ(opened.length(), 1);
+  AcDbObjectIdArray turned = opened;
+  ASSERT_EQ(logic().Comp_ChangeDirection(turned), RTNORM);
+  const double whole = coveredArea(opened[0]);
+
+  AcDbObjectIdArray two;
+  ASSERT_EQ(logic().Comp_BreakSSAtPoint(opened[0], AcGePoint3d(10000, 5000, 0), two), RTNORM);
+  EXPECT_TRUE(opened[0].isErased());
+  ASSERT_EQ(two.length(), 2);
+  EXPECT_TRUE(samePoly(apronOf(two[0]).cent,
+                       {{5000, 0, 0}, {0, 0, 0}, {0, 10000, 0}, {10000, 10000, 0}, {10000, 5000, 0}}, false));
+  EXPECT_TRUE(samePoly(apronOf(two[1]).cent, {{10000, 5000, 0}, {10000, 0, 0}, {5000, 0, 0}}, false));
+  EXPECT_NEAR(coveredArea(two[0]) + coveredArea(two[1]), whole, 1.0);
+}
+
 TEST_F(Aprons, BreakingAtACornerKeepsTheWholeCorner) {
   // Aprons 800 wide along an L; a square cut at the corner would leave the
   // outer corner square to neither piece, or the inner one to both, so the cut
