@@ -50,29 +50,9 @@ bool meet(const Segment& a, const Segment& b, const AcGePoint3d& joint, AcGePoin
   return true;
 }
 
-// The polygon that the ends of three or more walls leave between them at a
-// joint: each end runs straight from its right side end to its left one, and
-// the next end counter-clockwise starts where that one stopped, so the ends
-// in turn about the joint bound a small area that no wall covers (at a tee on
-// the outside it touches the outline, and it touches the rooms at its
-// corners). `chain` holds each end's right and left side end, ends in
-// counter-clockwise order. Empty when they bound no area.
-tarvel_planar::Shape jointGap(const std::vector<AcGePoint3d>& chain) {
-  tarvel_planar::Ring ring;
-  for (const AcGePoint3d& p : chain)
-    if (ring.empty() || std::hypot(p.x - ring.back().x, p.y - ring.back().y) > WallExport::kJoinTol)
-      ring.emplace_back(p.x, p.y);
-  while (ring.size() > 1 &&
-         std::hypot(ring.front().x - ring.back().x, ring.front().y - ring.back().y) <= WallExport::kJoinTol)
-    ring.pop_back();
-  if (ring.size() < 3) return {};
-  return tarvel_planar::shapeOf(ring);
-}
-
 // Computes the joint points of every wall end and stores them on the walls
-// (all open for write, or non-resident copies). With `gaps`, the polygons left
-// between the ends at joints of three or more walls are added to it.
-void joinAll(const std::vector<CKwAcWall*>& walls, std::vector<tarvel_planar::Shape>* gaps = nullptr) {
+// (all open for write, or non-resident copies).
+void joinAll(const std::vector<CKwAcWall*>& walls) {
   for (CKwAcWall* w : walls) w->ClearJoinedEnds();
   // Group wall ends by the point they lie at.
   struct Joint {
@@ -121,21 +101,14 @@ void joinAll(const std::vector<CKwAcWall*>& walls, std::vector<tarvel_planar::Sh
         a.leftSet = b.rightSet = true;
       }
     }
-    std::vector<AcGePoint3d> sideEnds;
     for (const End& e : j.ends) {
       CKwAcWall* w = walls[e.wall];
       AcGePoint3d relLeft = e.leftSet ? e.leftPt : sideEndAtJoint(e.leftRel, e.atBegin);
       AcGePoint3d relRight = e.rightSet ? e.rightPt : sideEndAtJoint(e.rightRel, e.atBegin);
-      sideEnds.push_back(relRight);
-      sideEnds.push_back(relLeft);
       // Back to the wall's own left and right.
       const AcGePoint3d wallLeft = e.atBegin ? relLeft : relRight;
       const AcGePoint3d wallRight = e.atBegin ? relRight : relLeft;
       w->SetJoinedEnds(e.atBegin, wallLeft, wallRight);
-    }
-    if (gaps != nullptr && n >= 3) {
-      tarvel_planar::Shape gap = jointGap(sideEnds);
-      if (!gap.empty()) gaps->push_back(gap);
     }
   }
 }
@@ -192,8 +165,8 @@ int WallExport::GetWQWBX(AcDbObjectIdArray& ids) {
   }
   std::vector<CKwAcWall*> raw;
   for (auto& c : copies) raw.push_back(c.get());
+  joinAll(raw);
   std::vector<tarvel_planar::Shape> parts;
-  joinAll(raw, &parts);
   for (CKwAcWall* w : raw) {
     AcDbPolyline bound;
     if (!w->GetBound(bound)) continue;

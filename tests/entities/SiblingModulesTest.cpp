@@ -109,9 +109,10 @@ TEST_F(Siblings, OuterWallOutlineFailsWithoutWallsAndKeepsSeparateBuildings) {
 }
 
 TEST_F(Siblings, OuterWallOutlineOfRoomsSharingWallsIsOneRing) {
-  // Where three or more wall ends meet, each end runs straight from one side
-  // to the other, so the ends leave a small polygon between them; the outline
-  // covers it. Two rooms sharing a wall (tees of three ends on the outside),
+  // Where three or more wall ends meet, straight caps from one joint point to
+  // the other would leave a small polygon between them (touching the outside
+  // at a tee); the caps run through the joint, so the outline is one ring.
+  // Two rooms sharing a wall (tees of three ends on the outside),
   // and three rooms about a Y whose arms end at two corners of the ring and
   // at a tee.
   struct Case {
