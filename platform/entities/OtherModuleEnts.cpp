@@ -223,14 +223,40 @@ CGeBorder CKwAcTrimableEnt::GetRightBorder() const {
 
 CGeBorder CKwAcTrimableEnt::GetLCent() const { return GetBorder(); }
 
+namespace {
+// Where three or more walls meet, each end cap runs straight from one joint
+// point to the other and the caps leave a small polygon between them around
+// the joint. A cap that the centre-line end lies beyond (on the side the wall
+// leaves by, `out`) goes through that end, so the joined walls cover the
+// joint whole. False for a cap the centre-line end lies on (a mitre of two
+// walls, a square end).
+bool CapTakesJoint(const AcGePoint3d& from, const AcGePoint3d& to, const AcGePoint3d& joint, const AcGeVector3d& out) {
+  const double dx = to.x - from.x, dy = to.y - from.y;
+  const double len = std::hypot(dx, dy);
+  if (!(len > 0.0)) return false;
+  double nx = dy / len, ny = -dx / len;
+  if (nx * out.x + ny * out.y < 0.0) {
+    nx = -nx;
+    ny = -ny;
+  }
+  constexpr double kOnCap = 1e-6;
+  return (joint.x - from.x) * nx + (joint.y - from.y) * ny > kOnCap;
+}
+}  // namespace
+
 int CKwAcTrimableEnt::GetBound(AcDbPolyline& bound) const {
   const Segment left = GetLeftSegment();
   const Segment right = GetRightSegment();
   AcDbPolyline out;
-  out.addVertexAt(0, AcGePoint2d(left.begin.x, left.begin.y), left.bulge);
-  out.addVertexAt(1, AcGePoint2d(left.end.x, left.end.y), 0.0);
-  out.addVertexAt(2, AcGePoint2d(right.end.x, right.end.y), -right.bulge);
-  out.addVertexAt(3, AcGePoint2d(right.begin.x, right.begin.y), 0.0);
+  unsigned int n = 0;
+  out.addVertexAt(n++, AcGePoint2d(left.begin.x, left.begin.y), left.bulge);
+  out.addVertexAt(n++, AcGePoint2d(left.end.x, left.end.y), 0.0);
+  if (m_joinedEnd && CapTakesJoint(left.end, right.end, m_seg.end, m_seg.directionAtEnd()))
+    out.addVertexAt(n++, AcGePoint2d(m_seg.end.x, m_seg.end.y), 0.0);
+  out.addVertexAt(n++, AcGePoint2d(right.end.x, right.end.y), -right.bulge);
+  out.addVertexAt(n++, AcGePoint2d(right.begin.x, right.begin.y), 0.0);
+  if (m_joinedBegin && CapTakesJoint(right.begin, left.begin, m_seg.begin, -m_seg.directionAtBegin()))
+    out.addVertexAt(n++, AcGePoint2d(m_seg.begin.x, m_seg.begin.y), 0.0);
   out.setClosed(true);
   out.setElevation(m_seg.begin.z);
   bound = out;

@@ -83,7 +83,9 @@ class CKwAcTrimableEnt : public CKwAcOneLineEnt {
   CGeBorder GetLeftBorder() const;
   CGeBorder GetRightBorder() const;
   CGeBorder GetLCent() const;
-  // The outline: left side, end cap, right side backwards, begin cap.
+  // The outline: left side, end cap, right side backwards, begin cap. A cap
+  // whose centre-line end lies beyond it (where three or more walls meet)
+  // runs through that end.
   int GetBound(AcDbPolyline& bound) const override;
 
  protected:

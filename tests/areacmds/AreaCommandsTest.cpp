@@ -69,6 +69,27 @@ TEST_F(AreaCommands, OutwardExtensionDialogBuildsTheBuildingAreaAndCancelBuildsN
   EXPECT_NEAR(a, (12240.0 + 700.0) * (6240.0 + 700.0), 1.0);  // the outer-wall outline widened by 350
 }
 
+TEST_F(AreaCommands, RoomsSharingAWallGetOneBuildingArea) {
+  // Two rooms 5000 x 5000 side by side; the wall between them meets the outer
+  // walls at two tees of three wall ends.
+  const AcGePoint3d pts[] = {{0, 0, 0}, {5000, 0, 0}, {10000, 0, 0}, {10000, 5000, 0}, {5000, 5000, 0}, {0, 5000, 0}};
+  for (int i = 0; i < 6; ++i) testsupport::appendClosed(db, new CKwAcWall(pts[i], pts[(i + 1) % 6], 240));
+  testsupport::appendClosed(db, new CKwAcWall(pts[1], pts[4], 240));
+  setCurrent(812);
+  runWith(L"CMD_LX_DRAWBA", L"@click IDOK\n");
+  AcDbObjectIdArray areas;
+  db->idsOfClass(CKwAcBuildArea::desc(), true, areas);
+  ASSERT_EQ(areas.length(), 1);
+  CKwAcBuildArea* ba = nullptr;
+  ASSERT_EQ(acdbOpenObject(ba, areas[0], AcDb::kForRead), Acad::eOk);
+  AcDbPolyline bound;
+  ba->GetBound(bound);
+  ba->close();
+  double a = 0.0;
+  bound.getArea(a);
+  EXPECT_NEAR(a, 10240.0 * 5240.0, 1.0);
+}
+
 TEST_F(AreaCommands, GenerationHeightCommandPassesTheChosenHeight) {
   setCurrent(812);
   auto* slab = new CKwAcBan();

@@ -6,6 +6,7 @@
 #include "areas/AreasTestSupport.h"
 #include "geometry/GeArea.h"
 #include "operations/TarvelSGD.h"
+#include "siblings/WallExport.h"
 
 namespace {
 
@@ -159,6 +160,23 @@ TEST_F(AutoSegment, LeftOutClassesNeverShapeTheFootprint) {
   ASSERT_EQ(got.size(), 2u);
   expectBox(got[0], {0, 0, 5600, 6000}, "left");
   expectBox(got[1], {6400, 0, 12000, 6000}, "right");
+}
+
+TEST_F(AutoSegment, WallsJoinedAtTeesMakeOneFootprintBeyondTheTees) {
+  // Two rooms of walls alone, 5000 x 5000 side by side; the wall between them
+  // meets the outer walls at two tees of three wall ends. A strip across the
+  // west room cuts the walls into a piece west of it and one east of it that
+  // runs on past both tees (round the east room).
+  const AcGePoint3d pts[] = {{0, 0, 0}, {5000, 0, 0}, {10000, 0, 0}, {10000, 5000, 0}, {5000, 5000, 0}, {0, 5000, 0}};
+  for (int i = 0; i < 6; ++i) append(new CKwAcWall(pts[i], pts[(i + 1) % 6], 240));
+  append(new CKwAcWall(pts[1], pts[4], 240));
+  WallExport::JoinWalls();
+  strip({{2500, 0, 0}, {2500, 5000, 0}}, 800);
+  AcDbObjectIdArray made;
+  std::vector<Box> got = generate(made);
+  ASSERT_EQ(got.size(), 2u);
+  expectBox(got[0], {-120, -120, 2100, 5120}, "west");
+  expectBox(got[1], {2900, -120, 10120, 5120}, "east");
 }
 
 TEST_F(AutoSegment, PartsNoBandTouchesAndFloorsWithoutStripsGiveNoSegment) {

@@ -108,6 +108,57 @@ TEST_F(Siblings, OuterWallOutlineFailsWithoutWallsAndKeepsSeparateBuildings) {
   EXPECT_NEAR(total, 5200.0 * 4200 + 3200.0 * 3200, 1.0);
 }
 
+TEST_F(Siblings, OuterWallOutlineOfRoomsSharingWallsIsOneRing) {
+  // Where three or more wall ends meet, straight caps from one joint point to
+  // the other would leave a small polygon between them (touching the outside
+  // at a tee); the caps run through the joint, so the outline is one ring.
+  // Two rooms sharing a wall (tees of three ends on the outside),
+  // and three rooms about a Y whose arms end at two corners of the ring and
+  // at a tee.
+  struct Case {
+    const char* name;
+    std::vector<std::pair<AcGePoint3d, AcGePoint3d>> walls;
+    double area;
+  };
+  const std::vector<Case> cases = {
+      {"two rooms",
+       {{{0, 0, 0}, {5000, 0, 0}},
+        {{5000, 0, 0}, {10000, 0, 0}},
+        {{10000, 0, 0}, {10000, 5000, 0}},
+        {{10000, 5000, 0}, {5000, 5000, 0}},
+        {{5000, 5000, 0}, {0, 5000, 0}},
+        {{0, 5000, 0}, {0, 0, 0}},
+        {{5000, 0, 0}, {5000, 5000, 0}}},
+       10240.0 * 5240.0},
+      {"three rooms about a Y",
+       {{{-10000, -10000, 0}, {10000, -10000, 0}},
+        {{10000, -10000, 0}, {10000, 10000, 0}},
+        {{10000, 10000, 0}, {0, 10000, 0}},
+        {{0, 10000, 0}, {-10000, 10000, 0}},
+        {{-10000, 10000, 0}, {-10000, -10000, 0}},
+        {{0, 0, 0}, {0, 10000, 0}},
+        {{0, 0, 0}, {10000, -10000, 0}},
+        {{0, 0, 0}, {-10000, -10000, 0}}},
+       20240.0 * 20240.0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    AcDbObjectIdArray walls;
+    for (const auto& [from, to] : c.walls) walls.append(append(new CKwAcWall(from, to, 240)));
+    AcDbObjectIdArray ids;
+    ASSERT_EQ(WallExport::GetWQWBX(ids), 1);
+    ASSERT_EQ(ids.length(), 1);
+    EXPECT_NEAR(area(polyAt(ids[0])), c.area, 1.0);
+    ids.append(walls);
+    for (const AcDbObjectId& id : ids) {
+      AcDbObject* o = nullptr;
+      ASSERT_EQ(acdbOpenObject(o, id, AcDb::kForWrite), Acad::eOk);
+      o->erase();
+      o->close();
+    }
+  }
+}
+
 TEST_F(Siblings, JoinedWallsMeetAtMitresAndGoStraightThroughTees) {
   // An L corner, and a wall that runs into the middle of the long one (a tee).
   AcDbObjectId a = append(new CKwAcWall(AcGePoint3d(0, 0, 0), AcGePoint3d(4000, 0, 0), 200));
