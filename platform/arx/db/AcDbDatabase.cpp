@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstring>
 #include <boost/iterator/function_output_iterator.hpp>
 #include <cwchar>
 #include <cwctype>
@@ -246,6 +247,47 @@ void AcDbDatabaseImpl::flushIndex() {
     }
   }
   waiting.clear();
+}
+
+void AcDbDatabaseImpl::Findings::clear() {
+  seqs.clear();
+  stubs.clear();
+}
+
+void AcDbDatabaseImpl::Findings::add(size_t seq, AcDbStub* stub) {
+  seqs.push_back(seq);
+  stubs.push_back(stub);
+}
+
+void AcDbDatabaseImpl::Findings::putInOrder(AcDbObjectId* out) {
+  const size_t n = seqs.size();
+  if (n <= kRankAtMost && (n == 0 || *std::max_element(seqs.begin(), seqs.end()) <= UINT32_MAX - 1)) {
+    // A small window finds a few dozen at most. Sorting them costs a branch
+    // mispredicted on every other comparison; counting, for each finding,
+    // the findings before it costs n * n comparisons without branches, on
+    // 32-bit keys four at a time. Sequence numbers are distinct, so every
+    // rank is taken once. The keys are padded to whole groups of four with
+    // the largest key, which comes before none.
+    typedef uint32_t Four __attribute__((vector_size(16)));
+    const size_t groups = (n + 3) / 4;
+    narrow.assign(groups * 4, UINT32_MAX);
+    for (size_t i = 0; i < n; ++i) narrow[i] = static_cast<uint32_t>(seqs[i]);
+    for (size_t i = 0; i < n; ++i) {
+      const uint32_t mine = narrow[i];
+      Four before = {0, 0, 0, 0};
+      for (size_t g = 0; g < groups; ++g) {
+        Four keys;
+        std::memcpy(&keys, &narrow[g * 4], sizeof keys);
+        before -= keys < mine;  // true is all ones, -1
+      }
+      out[before[0] + before[1] + before[2] + before[3]] = AcDbObjectId(stubs[i]);
+    }
+    return;
+  }
+  order.resize(n);
+  for (size_t i = 0; i < n; ++i) order[i] = {seqs[i], stubs[i]};
+  std::sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (size_t i = 0; i < n; ++i) out[i] = AcDbObjectId(order[i].second);
 }
 
 void AcDbDatabaseImpl::ClassList::add(size_t seq, AcDbStub* stub) {
@@ -505,7 +547,7 @@ void AcDbDatabase::idsInExtents(const AcDbExtents& box, AcDbObjectIdArray& ids, 
   if (box.isEmpty()) return;
   AcGePoint3d lo = box.minPoint(), hi = box.maxPoint();
   impl_->flushIndex();
-  std::vector<std::pair<size_t, AcDbStub*>>& found = impl_->queryFound;
+  AcDbDatabaseImpl::Findings& found = impl_->queryFound;
   found.clear();
   const double zMin = lo.z - tol, zMax = hi.z + tol;
   impl_->rtree.query(
@@ -515,12 +557,10 @@ void AcDbDatabase::idsInExtents(const AcDbExtents& box, AcDbObjectIdArray& ids, 
         const AcDbDatabaseImpl::Indexed& e = v.second;
         if (e.zMin > zMax || e.zMax < zMin) return;
         if (cls && !(e.cls == cls || (derived && e.cls->isDerivedFrom(cls)))) return;
-        found.emplace_back(e.seq, e.stub);
+        found.add(e.seq, e.stub);
       }));
-  std::sort(found.begin(), found.end());
   ids.setLogicalLength(static_cast<int>(found.size()));
-  AcDbObjectId* out = ids.asArrayPtr();
-  for (const auto& f : found) *out++ = AcDbObjectId(f.second);
+  found.putInOrder(ids.asArrayPtr());
 }
 
 void AcDbDatabase::modelSpaceIds(AcDbObjectIdArray& ids, bool includeErased) const {

@@ -1,6 +1,7 @@
 #pragma once
 // The database's record keeping (internal to platform/arx/db).
 #include <algorithm>
+#include <cstdint>
 #include <boost/geometry.hpp>
 #include <boost/geometry/geometries/box.hpp>
 #include <boost/geometry/geometries/point.hpp>
@@ -81,8 +82,26 @@ struct AcDbDatabaseImpl {
   void flushIndex();
   // The rtree's value for an entity with a box.
   RValue treeValue(size_t seq) const;
-  // A spatial query's findings (sequence number, stub), kept to reuse the memory.
-  std::vector<std::pair<size_t, AcDbStub*>> queryFound;
+  // A spatial query's findings, in the order the rtree visits them; a query
+  // returns them in model-space order (by sequence number). Kept between
+  // queries to reuse the memory.
+  class Findings {
+   public:
+    void clear();
+    void add(size_t seq, AcDbStub* stub);
+    size_t size() const { return seqs.size(); }
+    // Writes the stubs' ids to out[0, size()) by ascending sequence number.
+    void putInOrder(AcDbObjectId* out);
+
+   private:
+    // Up to this many are ranked by counting rather than sorted.
+    static constexpr size_t kRankAtMost = 64;
+    std::vector<size_t> seqs;
+    std::vector<AcDbStub*> stubs;
+    std::vector<uint32_t> narrow;
+    std::vector<std::pair<size_t, AcDbStub*>> order;
+  };
+  Findings queryFound;
 
   // The entities of one class: their sequence numbers, ascending, with their
   // stubs beside them, so a listing copies contiguous memory. Erased entries
