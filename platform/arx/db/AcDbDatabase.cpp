@@ -189,9 +189,11 @@ bool sameBox(const AcDbDatabaseImpl::BBox& a, const AcDbDatabaseImpl::BBox& b) {
          bg::get<bg::max_corner, 2>(a) == bg::get<bg::max_corner, 2>(b);
 }
 
-// Waiting boxes at least this many, and at least as many as the tree holds,
-// are bulk-loaded together with the tree's instead of inserted one by one.
+// The rtree is loaded in bulk anew when its waiting boxes and those inserted
+// on their own since its last bulk load reach this many and this share of
+// all its boxes.
 constexpr size_t kBulkLoadAtLeast = 64;
+constexpr size_t kReloadShare = 16;  // one in
 }  // namespace
 
 void AcDbDatabaseImpl::index(MsEntry& e, size_t seq) {
@@ -227,14 +229,20 @@ AcDbDatabaseImpl::RValue AcDbDatabaseImpl::treeValue(size_t seq) const {
 
 void AcDbDatabaseImpl::flushIndex() {
   if (waiting.empty()) return;
-  if (waiting.size() >= kBulkLoadAtLeast && waiting.size() >= rtree.size()) {
-    std::vector<RValue> all;
+  const size_t unloaded = waiting.size() + insertedSinceLoad;
+  if (unloaded >= kBulkLoadAtLeast && unloaded * kReloadShare >= rtree.size() + waiting.size()) {
+    insertedSinceLoad = 0;
+    // The tree's own values and the waiting ones: the entries of entities
+    // erased long ago (model space keeps one per entity ever appended) are
+    // not walked again.
+    std::vector<RValue> all(rtree.begin(), rtree.end());
     all.reserve(rtree.size() + waiting.size());
-    for (size_t seq = 0; seq < ms.size(); ++seq) {
+    for (size_t seq : waiting) {
       MsEntry& e = ms[seq];
       e.queued = false;
-      e.inTree = e.indexed;
-      if (e.indexed) all.push_back(treeValue(seq));
+      if (!e.indexed || e.inTree) continue;
+      all.push_back(treeValue(seq));
+      e.inTree = true;
     }
     rtree = bgi::rtree<RValue, bgi::rstar<16>>(all.begin(), all.end());
   } else {
@@ -244,6 +252,7 @@ void AcDbDatabaseImpl::flushIndex() {
       if (!e.indexed || e.inTree) continue;
       rtree.insert(treeValue(seq));
       e.inTree = true;
+      ++insertedSinceLoad;
     }
   }
   waiting.clear();

@@ -74,10 +74,17 @@ struct AcDbDatabaseImpl {
   std::vector<MsEntry> ms;
   std::unordered_map<AcDbStub*, size_t> msSeq;
   // Boxes reach the rtree when a spatial query needs it: the waiting ones are
-  // inserted one by one, or, when they are as many as the tree holds (a
-  // drawing just read, a batch of new entities), the tree is bulk-loaded anew.
+  // inserted one by one, or the tree is loaded in bulk anew with all boxes
+  // once the waiting ones and those inserted since the last bulk load
+  // together reach a sixteenth of all (and at least a few dozen: a drawing
+  // just read, a batch of new entities). A box inserted on its own splits
+  // full nodes of a packed tree, and a tree built wholly by inserts answers
+  // small windows markedly slower than a packed one; reloaded this often, the
+  // tree stays mostly packed, and each box is loaded again only after the
+  // tree has grown by a sixteenth, so an insert costs amortised O(log n).
   bgi::rtree<RValue, bgi::rstar<16>> rtree;
   std::vector<size_t> waiting;  // sequence numbers, each at most once
+  size_t insertedSinceLoad = 0;  // boxes inserted on their own since the last bulk load
   // Brings the rtree up to date (before a spatial query).
   void flushIndex();
   // The rtree's value for an entity with a box.
