@@ -193,7 +193,7 @@ bool sameBox(const AcDbDatabaseImpl::BBox& a, const AcDbDatabaseImpl::BBox& b) {
 // on their own since its last bulk load reach this many and this share of
 // all its boxes.
 constexpr size_t kBulkLoadAtLeast = 64;
-constexpr size_t kReloadShare = 16;  // one in
+constexpr size_t kReloadShare = 16;  // a sixteenth
 }  // namespace
 
 void AcDbDatabaseImpl::index(MsEntry& e, size_t seq) {
