@@ -139,3 +139,141 @@ TEST_F(ModelSpaceChurn, SpatialQueriesTellHeightsApart) {
   EXPECT_EQ(query(0, 0, 0), (std::vector<AcDbObjectId>{}));
   EXPECT_EQ(query(95, 105, 0), (std::vector<AcDbObjectId>{low}));
 }
+
+namespace {
+
+// One change at a time with a spatial query after each, so that the index
+// takes its boxes one by one, is loaded in bulk anew now and then, and
+// answers between the two; every answer is checked, ids and order, against
+// a scan over the test's own record of the entities.
+class SpatialIndexOneByOne : public DbTest {
+ protected:
+  struct Kept {
+    AcDbObjectId id;
+    const AcRxClass* cls = nullptr;
+    AcDbExtents ext;
+    bool live = true;
+  };
+  std::vector<Kept> kept;  // in append order, which is model-space order
+  std::mt19937 rng{2024};
+
+  double uniform(double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(rng); }
+
+  AcDbEntity* randomEntity() {
+    const double x = uniform(0, 1000), y = uniform(0, 1000), z = rng() % 4 == 0 ? uniform(-20, 20) : 0.0;
+    const double r = uniform(0.5, 25);
+    switch (rng() % 3) {
+      case 0:
+        return new AcDbLine(AcGePoint3d(x, y, z), AcGePoint3d(x + r, y + uniform(-r, r), z + (rng() % 2) * r));
+      case 1:
+        return new AcDbCircle(AcGePoint3d(x, y, z), AcGeVector3d::kZAxis, r);
+      default:
+        return new AcDbPolyline(makePolyline({{x, y, 0}, {x + r, y, 0.3}, {x, y + r, 0}}, rng() % 2 == 0));
+    }
+  }
+
+  void record(Kept& k) {
+    AcDbEntity* ent = nullptr;
+    ASSERT_EQ(acdbOpenAcDbEntity(ent, k.id, AcDb::kForRead, true), Acad::eOk);
+    k.cls = ent->isA();
+    ASSERT_EQ(ent->getGeomExtents(k.ext), Acad::eOk);
+    ent->close();
+  }
+
+  std::vector<AcDbObjectId> scanned(const AcDbExtents& box, const AcRxClass* cls, bool derived, double tol) const {
+    const AcGeVector3d grow(tol, tol, tol);
+    const AcDbExtents reach(box.minPoint() - grow, box.maxPoint() + grow);
+    std::vector<AcDbObjectId> out;
+    for (const Kept& k : kept) {
+      if (!k.live || !k.ext.intersects(reach)) continue;
+      if (cls && !(k.cls == cls || (derived && k.cls->isDerivedFrom(cls)))) continue;
+      out.push_back(k.id);
+    }
+    return out;
+  }
+
+  // A small window (a few findings), now and then one over most of the
+  // drawing (hundreds), with or without a class and a tolerance.
+  void query(bool wide) {
+    const double side = wide ? uniform(400, 1100) : uniform(1, 80);
+    const double x = uniform(-50, 1000 - side / 2), y = uniform(-50, 1000 - side / 2);
+    const double z0 = rng() % 3 == 0 ? uniform(-25, 5) : 0.0, z1 = z0 + (rng() % 2) * uniform(0, 10);
+    const AcDbExtents box(AcGePoint3d(x, y, z0), AcGePoint3d(x + side, y + side, z1));
+    const struct {
+      const AcRxClass* cls;
+      bool derived;
+    } kinds[] = {{nullptr, true}, {AcDbLine::desc(), false}, {AcDbCurve::desc(), true}};
+    const auto [cls, derived] = kinds[rng() % 3];
+    const double tol = rng() % 2 ? 0.0 : uniform(0, 3);
+    AcDbObjectIdArray got;
+    db->idsInExtents(box, got, cls, derived, tol);
+    ASSERT_EQ(std::vector<AcDbObjectId>(got.begin(), got.end()), scanned(box, cls, derived, tol))
+        << "window " << x << "," << y << " side " << side << " z " << z0 << ".." << z1 << " tol " << tol;
+  }
+
+  Kept* pick(bool live) {
+    std::vector<Kept*> some;
+    for (Kept& k : kept)
+      if (k.live == live) some.push_back(&k);
+    return some.empty() ? nullptr : some[rng() % some.size()];
+  }
+
+  void change() {
+    const unsigned what = rng() % 20;
+    Kept* k = what < 10 ? nullptr : pick(what >= 13);  // 10..12 bring an erased one back
+    if (!k) {
+      Kept added;
+      added.id = append(randomEntity());
+      ASSERT_FALSE(added.id.isNull());
+      record(added);
+      kept.push_back(added);
+      return;
+    }
+    AcDbEntity* ent = nullptr;
+    ASSERT_EQ(acdbOpenAcDbEntity(ent, k->id, AcDb::kForWrite, true), Acad::eOk);
+    if (what < 16) {
+      ent->erase(!ent->isErased());
+      k->live = !ent->isErased();
+    } else if (what < 19) {
+      ent->transformBy(AcGeMatrix3d::translation(AcGeVector3d(uniform(-60, 60), uniform(-60, 60), (rng() % 4 == 0) * 5.0)));
+    } else {
+      ent->setColorIndex(static_cast<Adesk::UInt16>(1 + rng() % 7));  // the extents stay
+    }
+    ent->close();
+    record(*k);
+  }
+};
+
+}  // namespace
+
+TEST_F(SpatialIndexOneByOne, EveryAnswerMatchesAScanInModelSpaceOrder) {
+  for (int step = 0; step < 4000; ++step) {
+    SCOPED_TRACE("step " + std::to_string(step));
+    change();
+    query(step % 25 == 0);
+    if (HasFatalFailure()) return;
+  }
+  size_t live = 0;
+  for (const Kept& k : kept) live += k.live;
+  EXPECT_GT(live, 1000u);  // the index went through many reloads
+}
+
+TEST_F(SpatialIndexOneByOne, BatchesBetweenSingleChangesMatchAScan) {
+  // A batch appended without a query between (a drawing read in, a copy of
+  // many) meets boxes inserted on their own and boxes still waiting.
+  for (int round = 0; round < 40; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    const int batch = round % 8 == 0 ? 300 : static_cast<int>(rng() % 90);
+    for (int i = 0; i < batch; ++i) {
+      Kept added;
+      added.id = append(randomEntity());
+      record(added);
+      kept.push_back(added);
+    }
+    for (int k = 0; k < 30; ++k) {
+      change();
+      query(k == 0);
+      if (HasFatalFailure()) return;
+    }
+  }
+}

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstring>
 #include <boost/iterator/function_output_iterator.hpp>
 #include <cwchar>
 #include <cwctype>
@@ -188,9 +189,11 @@ bool sameBox(const AcDbDatabaseImpl::BBox& a, const AcDbDatabaseImpl::BBox& b) {
          bg::get<bg::max_corner, 2>(a) == bg::get<bg::max_corner, 2>(b);
 }
 
-// Waiting boxes at least this many, and at least as many as the tree holds,
-// are bulk-loaded together with the tree's instead of inserted one by one.
+// The rtree is loaded in bulk anew when its waiting boxes and those inserted
+// on their own since its last bulk load reach this many and this share of
+// all its boxes.
 constexpr size_t kBulkLoadAtLeast = 64;
+constexpr size_t kReloadShare = 16;  // a sixteenth
 }  // namespace
 
 void AcDbDatabaseImpl::index(MsEntry& e, size_t seq) {
@@ -226,14 +229,20 @@ AcDbDatabaseImpl::RValue AcDbDatabaseImpl::treeValue(size_t seq) const {
 
 void AcDbDatabaseImpl::flushIndex() {
   if (waiting.empty()) return;
-  if (waiting.size() >= kBulkLoadAtLeast && waiting.size() >= rtree.size()) {
-    std::vector<RValue> all;
+  const size_t unloaded = waiting.size() + insertedSinceLoad;
+  if (unloaded >= kBulkLoadAtLeast && unloaded * kReloadShare >= rtree.size() + waiting.size()) {
+    insertedSinceLoad = 0;
+    // The tree's own values and the waiting ones: the entries of entities
+    // erased long ago (model space keeps one per entity ever appended) are
+    // not walked again.
+    std::vector<RValue> all(rtree.begin(), rtree.end());
     all.reserve(rtree.size() + waiting.size());
-    for (size_t seq = 0; seq < ms.size(); ++seq) {
+    for (size_t seq : waiting) {
       MsEntry& e = ms[seq];
       e.queued = false;
-      e.inTree = e.indexed;
-      if (e.indexed) all.push_back(treeValue(seq));
+      if (!e.indexed || e.inTree) continue;
+      all.push_back(treeValue(seq));
+      e.inTree = true;
     }
     rtree = bgi::rtree<RValue, bgi::rstar<16>>(all.begin(), all.end());
   } else {
@@ -243,9 +252,51 @@ void AcDbDatabaseImpl::flushIndex() {
       if (!e.indexed || e.inTree) continue;
       rtree.insert(treeValue(seq));
       e.inTree = true;
+      ++insertedSinceLoad;
     }
   }
   waiting.clear();
+}
+
+void AcDbDatabaseImpl::Findings::clear() {
+  seqs.clear();
+  stubs.clear();
+}
+
+void AcDbDatabaseImpl::Findings::add(size_t seq, AcDbStub* stub) {
+  seqs.push_back(seq);
+  stubs.push_back(stub);
+}
+
+void AcDbDatabaseImpl::Findings::putInOrder(AcDbObjectId* out) {
+  const size_t n = seqs.size();
+  if (n <= kRankAtMost && (n == 0 || *std::max_element(seqs.begin(), seqs.end()) <= UINT32_MAX - 1)) {
+    // A small window finds a few dozen at most. Sorting them costs a branch
+    // mispredicted on every other comparison; counting, for each finding,
+    // the findings before it costs n * n comparisons without branches, on
+    // 32-bit keys four at a time. Sequence numbers are distinct, so every
+    // rank is taken once. The keys are padded to whole groups of four with
+    // the largest key, which comes before none.
+    typedef uint32_t Four __attribute__((vector_size(16)));
+    const size_t groups = (n + 3) / 4;
+    narrow.assign(groups * 4, UINT32_MAX);
+    for (size_t i = 0; i < n; ++i) narrow[i] = static_cast<uint32_t>(seqs[i]);
+    for (size_t i = 0; i < n; ++i) {
+      const uint32_t mine = narrow[i];
+      Four before = {0, 0, 0, 0};
+      for (size_t g = 0; g < groups; ++g) {
+        Four keys;
+        std::memcpy(&keys, &narrow[g * 4], sizeof keys);
+        before -= keys < mine;  // true is all ones, -1
+      }
+      out[before[0] + before[1] + before[2] + before[3]] = AcDbObjectId(stubs[i]);
+    }
+    return;
+  }
+  order.resize(n);
+  for (size_t i = 0; i < n; ++i) order[i] = {seqs[i], stubs[i]};
+  std::sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (size_t i = 0; i < n; ++i) out[i] = AcDbObjectId(order[i].second);
 }
 
 void AcDbDatabaseImpl::ClassList::add(size_t seq, AcDbStub* stub) {
@@ -505,7 +556,7 @@ void AcDbDatabase::idsInExtents(const AcDbExtents& box, AcDbObjectIdArray& ids, 
   if (box.isEmpty()) return;
   AcGePoint3d lo = box.minPoint(), hi = box.maxPoint();
   impl_->flushIndex();
-  std::vector<std::pair<size_t, AcDbStub*>>& found = impl_->queryFound;
+  AcDbDatabaseImpl::Findings& found = impl_->queryFound;
   found.clear();
   const double zMin = lo.z - tol, zMax = hi.z + tol;
   impl_->rtree.query(
@@ -515,12 +566,10 @@ void AcDbDatabase::idsInExtents(const AcDbExtents& box, AcDbObjectIdArray& ids, 
         const AcDbDatabaseImpl::Indexed& e = v.second;
         if (e.zMin > zMax || e.zMax < zMin) return;
         if (cls && !(e.cls == cls || (derived && e.cls->isDerivedFrom(cls)))) return;
-        found.emplace_back(e.seq, e.stub);
+        found.add(e.seq, e.stub);
       }));
-  std::sort(found.begin(), found.end());
   ids.setLogicalLength(static_cast<int>(found.size()));
-  AcDbObjectId* out = ids.asArrayPtr();
-  for (const auto& f : found) *out++ = AcDbObjectId(f.second);
+  found.putInOrder(ids.asArrayPtr());
 }
 
 void AcDbDatabase::modelSpaceIds(AcDbObjectIdArray& ids, bool includeErased) const {

@@ -1,6 +1,7 @@
 #pragma once
 // The database's record keeping (internal to platform/arx/db).
 #include <algorithm>
+#include <cstdint>
 #include <boost/geometry.hpp>
 #include <boost/geometry/geometries/box.hpp>
 #include <boost/geometry/geometries/point.hpp>
@@ -73,16 +74,41 @@ struct AcDbDatabaseImpl {
   std::vector<MsEntry> ms;
   std::unordered_map<AcDbStub*, size_t> msSeq;
   // Boxes reach the rtree when a spatial query needs it: the waiting ones are
-  // inserted one by one, or, when they are as many as the tree holds (a
-  // drawing just read, a batch of new entities), the tree is bulk-loaded anew.
+  // inserted one by one, or the tree is loaded in bulk anew with all boxes
+  // once the waiting ones and those inserted since the last bulk load
+  // together reach a sixteenth of all (and at least a few dozen: a drawing
+  // just read, a batch of new entities). A box inserted on its own splits
+  // full nodes of a packed tree, and a tree built wholly by inserts answers
+  // small windows markedly slower than a packed one; reloaded this often, the
+  // tree stays mostly packed, and each box is loaded again only after the
+  // tree has grown by a sixteenth, so an insert costs amortised O(log n).
   bgi::rtree<RValue, bgi::rstar<16>> rtree;
   std::vector<size_t> waiting;  // sequence numbers, each at most once
+  size_t insertedSinceLoad = 0;  // boxes inserted on their own since the last bulk load
   // Brings the rtree up to date (before a spatial query).
   void flushIndex();
   // The rtree's value for an entity with a box.
   RValue treeValue(size_t seq) const;
-  // A spatial query's findings (sequence number, stub), kept to reuse the memory.
-  std::vector<std::pair<size_t, AcDbStub*>> queryFound;
+  // A spatial query's findings, in the order the rtree visits them; a query
+  // returns them in model-space order (by sequence number). Kept between
+  // queries to reuse the memory.
+  class Findings {
+   public:
+    void clear();
+    void add(size_t seq, AcDbStub* stub);
+    size_t size() const { return seqs.size(); }
+    // Writes the stubs' ids to out[0, size()) by ascending sequence number.
+    void putInOrder(AcDbObjectId* out);
+
+   private:
+    // Up to this many are ranked by counting rather than sorted.
+    static constexpr size_t kRankAtMost = 64;
+    std::vector<size_t> seqs;
+    std::vector<AcDbStub*> stubs;
+    std::vector<uint32_t> narrow;
+    std::vector<std::pair<size_t, AcDbStub*>> order;
+  };
+  Findings queryFound;
 
   // The entities of one class: their sequence numbers, ascending, with their
   // stubs beside them, so a listing copies contiguous memory. Erased entries
