@@ -15,6 +15,7 @@
 #include "base/projarx/KWGeoOpr.h"
 #include "base/ui/KWMessageBox.h"
 #include "common/GenCommandTarvel.h"
+#include "common/MinimumArea.h"
 #include "common/TKwAcDbOpenAcTion.h"
 #include "geometry/GeBorder.h"
 #include "geometry/KwPoly.h"
@@ -175,7 +176,7 @@ int CCADInterCmnTarvel::DrawClosedPath(AcDbObjectId& polyId) {
   // A path that was not drawn has no area either: the area test covers it.
   DrawPath(polyId);
   double area = 0.0;
-  if (!KwFun::geo::GetArea(polyId, area) || area < kMinClosedPathArea) return RTERROR;
+  if (!KwFun::geo::GetArea(polyId, area) || !ReachesMinimumArea(area, kMinClosedPathArea, polyId)) return RTERROR;
   if (KwPoly::IsClose(polyId)) return RTNORM;
   KwPoly::SetClose(polyId, 1);
   if (CKWGeoOpr::Instance()->IsSelfIntersect(polyId)) {

@@ -124,6 +124,9 @@ int CCADInterCmnTarvel::PickComsAndSGD(AcDbObjectIdArray& comIds, AcDbObjectId& 
 int CCADInterCmnTarvel::PickOuterComsAndCoef(AcDbObjectIdArray& ids, double& coef) {
   if (CPubFunTarvel::Instance()->SelectComFromUser(ids, L"请选择出挑构件", L"KWACOUTERCOM", 0) == RTERROR)
     return RTERROR;
+  // A projecting component takes no negative coefficient: the input asks again
+  // rather than leaving the old coefficient in place unsaid.
+  acedInitGet(RSG_NONEG, nullptr);
   return acedGetReal(L"建筑面积的计算系数:", &coef);
 }
 

@@ -13,6 +13,7 @@
 #include "base/ui/KWMessageBox.h"
 #include "common/GenCommandTarvel.h"
 #include "common/IdArrayUtils.h"
+#include "common/MinimumArea.h"
 #include "common/TKwAcDbOpenAcTion.h"
 #include "entities/KwEntities.h"
 #include "geometry/GeArea.h"
@@ -337,7 +338,7 @@ void CCompLogicTarvel::Comp_GenBuildAreaByBG(double& height, AcDbObjectIdArray& 
   if (!CAreaOprFast::AnalyseAreas_Large(borders, areas, 0)) return;
   int comId = GetComIdOfType(TVOC::TVOC_BUILDAREA);
   for (int i = 0; i < areas.GetSize(); ++i) {
-    if (areas[i].GetArea() < kMinSlabArea) continue;
+    if (!ReachesMinimumArea(areas[i].GetArea(), kMinSlabArea, areas[i])) continue;
     AcDbPolyline poly;
     if (!areas[i].GetPoly(poly)) continue;
     AcDbObjectId id;

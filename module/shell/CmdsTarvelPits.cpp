@@ -12,6 +12,7 @@
 #include "base/arxbase/KwFunGeo.h"
 #include "base/cls/KwCommon.h"
 #include "base/projarx/EraseEnt.h"
+#include "common/MinimumArea.h"
 #include "entities/KwEntities.h"
 #include "geometry/GeArea.h"
 #include "geometry/KwPoly.h"
@@ -60,7 +61,7 @@ void CCmdsTarvel::Cmd_DrawPit(int shape) {
     CEraseEnt eraseOutline(outlineId);
     if (drawn != RTNORM) break;
     double area = 0.0;
-    if (!KwFun::geo::GetArea(outlineId, area) || area < kMinPitArea) {
+    if (!KwFun::geo::GetArea(outlineId, area) || !ReachesMinimumArea(area, kMinPitArea, outlineId)) {
       acutPrintf(L"\n面积过小,不可生成");
       continue;
     }
@@ -160,7 +161,7 @@ int CCmdsTarvel::SplitPitByMtjcTop(const AcDbObjectId& pitId, AcDbObjectIdArray&
   AcDbObjectIdArray made;
   for (size_t p = 0; p < parts.size(); ++p) {
     double area = 0.0;
-    if (parts[p]->getArea(area) != Acad::eOk || area < kMinPieceArea) continue;
+    if (parts[p]->getArea(area) != Acad::eOk || !ReachesMinimumArea(area, kMinPieceArea, *parts[p])) continue;
     AcDbObjectId host = hosts[p].isNull() ? pitHost : hosts[p];
     AcDbObjectId newId;
     if (CCompLogicTarvel::Instance()->Comp_DrawPitOfWellByPoly(host, *parts[p], newId) == RTNORM)

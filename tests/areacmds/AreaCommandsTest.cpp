@@ -126,6 +126,30 @@ TEST_F(AreaCommands, AreaFiguresAreShownAndRecordedForTheFloor) {
   EXPECT_TRUE(found);
 }
 
+// A negative coefficient is asked for again with the input's own refusal;
+// the one given then is set.
+TEST_F(AreaCommands, AreaCoefficientRefusesANegativeValueAndTakesTheNextAnswer) {
+  auto* oc = new CKwAcOuterCom(AcGePoint3d(0, 0, 0));
+  EXPECT_TRUE(oc->SetComId(testsupport::comOfType(801)));
+  EXPECT_TRUE(oc->SetJmOrigin(testsupport::rect(0, 0, 1000, 1000)));
+  AcDbObjectId id = testsupport::appendClosed(db, oc);
+  auto coefficient = [&] {
+    CKwAcOuterCom* read = nullptr;
+    EXPECT_EQ(acdbOpenObject(read, id, AcDb::kForRead), Acad::eOk);
+    double q = read ? read->GetQuotiety() : -99.0;
+    if (read) read->close();
+    return q;
+  };
+  runWith(L"CMD_LX_SETOCAC", L"ALL\n\n-1\n0.5\n");
+  const std::wstring text = tarvel::transcript().text();
+  EXPECT_NE(text.find(L"Value must be positive."), std::wstring::npos) << utf8(text);
+  EXPECT_DOUBLE_EQ(coefficient(), 0.5);
+  runWith(L"CMD_LX_SETOCAC", L"ALL\n\n0\n");  // 0 is a coefficient
+  EXPECT_DOUBLE_EQ(coefficient(), 0.0);
+  runWith(L"CMD_LX_SETOCAC", L"ALL\n\n-1\n*Cancel*\n");  // refused, then cancelled: unchanged
+  EXPECT_DOUBLE_EQ(coefficient(), 0.0);
+}
+
 TEST_F(AreaCommands, GeneratedSegmentsAreCountedAndNoneIsReportedAsSuch) {
   setCurrent(818);
   runWith(L"KW_LX_SGD_DRAW_ASHJD", L"");

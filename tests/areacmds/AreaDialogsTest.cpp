@@ -112,6 +112,8 @@ TEST_F(AreaDialogs, GenerationHeightStartsAt2100TakesAListedOrTypedNumberAndIgno
       {L"typed", L"@text IDC_COMBO_JZMJ_HEIGHT 1850.5\n@click IDOK\n", IDOK, 1850.5},
       // Letters: OK does nothing, so the Esc after it is what ends the dialog.
       {L"letters", L"@text IDC_COMBO_JZMJ_HEIGHT abc\n@click IDOK\n*Cancel*\n", IDCANCEL, 0.0},
+      // A number too large for a double is refused the same way.
+      {L"beyond a double", L"@text IDC_COMBO_JZMJ_HEIGHT 1e400\n@click IDOK\n*Cancel*\n", IDCANCEL, 0.0},
   };
   for (const Case& c : cases) {
     tarvel::ui::clearMessageBoxLog();

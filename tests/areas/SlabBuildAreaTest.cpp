@@ -97,6 +97,28 @@ TEST_F(SlabRoute, NeighbouringPartsAreUnitedAndSmallAreasSkipped) {
   EXPECT_NEAR(got[1], 15000.0 * 5000.0, 1e-2);  // the flat slab and the upper half of its neighbour
 }
 
+// A slab 10000 x 100 rising 100 per metre from 3000: the cut at 3990 lies at
+// x = 9900 up to the rounding of the plane's arithmetic, leaving a piece of
+// exactly the minimum area, which counts; a cut a little higher leaves less.
+TEST_F(SlabRoute, APieceCutToExactlyTheMinimumAreaCounts) {
+  struct Case {
+    double height;
+    size_t made;
+  };
+  const Case cases[] = {{3990, 1}, {3989.9, 1}, {3990.01, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.height);
+    TearDown();
+    SetUp();
+    slopedSlab(0, 0, 10000, 100, 3000, 100);
+    std::vector<double> got = generate(c.height);
+    ASSERT_EQ(got.size(), c.made);
+    if (c.made) {
+      EXPECT_NEAR(got[0], (10000.0 - (c.height - 3000.0) * 10.0) * 100.0, 1e-6);
+    }
+  }
+}
+
 TEST_F(SlabRoute, HiddenSlabsAndOtherAreasAreLeftOut) {
   AcDbObjectId hidden = slab(0, 0, 10000, 5000, 3000);
   moveToLayer(hidden, L"隐藏板");

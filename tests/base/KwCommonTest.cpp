@@ -41,7 +41,8 @@ TEST(KwCommon, IsNumericAcceptsPlainDecimalNumbersOnly) {
       {L" 240 ", TRUE}, {L"1e3", TRUE},   {L"2.5E-2", TRUE}, {L"0", TRUE},   {L"\t12\t", TRUE}, {L"　8", TRUE},
       {L"", FALSE},     {L" ", FALSE},    {L"-", FALSE},    {L".", FALSE},   {L"abc", FALSE},   {L"12a", FALSE},
       {L"1 2", FALSE},  {L"0x1F", FALSE}, {L"1e", FALSE},   {L"e3", FALSE},  {L"inf", FALSE},   {L"nan", FALSE},
-      {L"--1", FALSE},  {L"1.2.3", FALSE}, {L"居中", FALSE}, {L"1,5", FALSE},
+      {L"--1", FALSE},  {L"1.2.3", FALSE}, {L"居中", FALSE}, {L"1,5", FALSE},  {L"1e400", FALSE}, {L"-1e309", FALSE},
+      {L"1e-400", TRUE}, {L"1.7e308", TRUE},
   };
   for (const Case& c : cases) EXPECT_EQ(kwcommon::IsNumeric(c.text), c.want) << CStringA(c.text).GetString();
 }

@@ -119,6 +119,8 @@ TEST_F(Outlines, ClosedPathsNeedAnAreaOfTen) {
   AcDbObjectId id;
   queue(L"0,0\n4,0\n4,4\n\n");  // area 8
   EXPECT_EQ(inter().DrawClosedPath(id), RTERROR);
+  queue(L"10.4,0\n20.4,0\n20.4,2\n\n");  // area 10, rounded a unit in the last place short
+  EXPECT_EQ(inter().DrawClosedPath(id), RTNORM);
   queue(L"0,0\n5,0\n5,4\n\n");  // area 10
   ASSERT_EQ(inter().DrawClosedPath(id), RTNORM);
   EXPECT_EQ(KwPoly::IsClose(id), 1);

@@ -315,7 +315,17 @@ TEST_F(EntJigTest, AnAreaJigShapesItsEntityAndAppendsNothing) {
       {"a crossing edge is refused", L"0,0\n100,100\n100,0\n0,100\n\n", CKwEntJig::kDone, 5000, L"自相交"},
       {"an arc edge", L"0,0\n200,0\nA\n200,200\nL\n0,200\n\n", CKwEntJig::kDone, 200 * 200 + M_PI * 100 * 100 / 2,
        nullptr},
-      {"two points", L"0,0\n100,0\n\n", CKwEntJig::kNothing, 0, nullptr},
+      {"two points: Enter says why nothing is made", L"0,0\n100,0\n\n", CKwEntJig::kNothing, 0, L"点数不足，不能闭合。"},
+      {"one point: Enter says why nothing is made", L"0,0\n\n", CKwEntJig::kNothing, 0, L"点数不足，不能闭合。"},
+      {"a square ending on its start closes there", L"0,0\n1000,0\n1000,1000\n0,1000\n0,0\n", CKwEntJig::kDone, 1e6,
+       nullptr},
+      {"two arcs ending on the start: a circle", L"0,0\nA\n1000,1000\n2000,0\n0,0\n", CKwEntJig::kDone,
+       M_PI * 1000 * 1000, nullptr},
+      {"two arcs closed by C", L"0,0\nA\n1000,1000\n2000,0\nC\n", CKwEntJig::kDone, M_PI * 1000 * 1000, nullptr},
+      {"an arc and its chord closed by Enter", L"0,0\nA\n1000,1000\n2000,0\nL\n\n", CKwEntJig::kDone,
+       M_PI * 1000 * 1000 / 2, nullptr},
+      {"ending on the start across the outline is refused", L"0,0\n300,0\n300,300\n100,300\n100,100\n150,250\n0,0\n*Cancel*\n",
+       CKwEntJig::kCancelled, 0, L"闭合后自相交"},
       {"cancelled", L"0,0\n100,0\n100,100\n*Cancel*\n", CKwEntJig::kCancelled, 0, nullptr},
   };
   for (const Case& c : cases) {

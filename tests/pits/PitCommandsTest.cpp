@@ -61,11 +61,13 @@ TEST(PitCommands, AnOutlineOf99SquareMillimetresIsRefusedAndOneOf100Taken) {
   std::string out;
   const std::string listing =
       run("smallest", floorOf("0", "0") + rectPit("0,3000", "1000,1000", "1099,1001") +
-                          rectPit("0,3000", "2000,1000", "2100,1001"),
+                          rectPit("0,3000", "2000,1000", "2100,1001") +
+                          // 10 x 10, though 20.4 - 10.4 is a unit in the last place short of 10
+                          rectPit("0,3000", "10.4,2000", "20.4,2010"),
           &out);
   EXPECT_EQ(countIn(out, "面积过小,不可生成"), 1u) << out;
-  EXPECT_EQ(countIn(listing, "CKwAcPitOfWell: 1"), 1u) << listing;
-  EXPECT_EQ(countIn(listing, "area 0 m2 component 23"), 1u) << listing;
+  EXPECT_EQ(countIn(listing, "CKwAcPitOfWell: 2"), 1u) << listing;
+  EXPECT_EQ(countIn(listing, "area 0 m2 component 23"), 2u) << listing;
 }
 
 // A pit over the joint of the two rafts, tops by case.
@@ -95,6 +97,12 @@ TEST(PitCommands, PiecesUnder10000AreDroppedAndWithoutAnyPieceThePitStaysWhole) 
   EXPECT_EQ(countIn(listing, "area 0.11 m2"), 1u) << listing;
   EXPECT_EQ(countIn(listing, "pits 1 top 0"), 1u) << listing;
   EXPECT_EQ(countIn(listing, "pits 0 top -500"), 1u) << listing;
+  // East piece 100 x 100, though 201.2 - 101.2 falls a unit in the last place
+  // short of 100: a pit of its own.
+  listing = run("exact", floorOf("0", "-500") + rectPit("0,3000", "4900,101.2", "6100,201.2"));
+  EXPECT_EQ(countIn(listing, "CKwAcPitOfWell: 2"), 1u) << listing;
+  EXPECT_EQ(countIn(listing, "area 0.01 m2"), 1u) << listing;
+  EXPECT_EQ(countIn(listing, "pits 1 top -500"), 1u) << listing;
   // Both pieces 50 x 100: no piece, the whole pit stays.
   listing = run("nopiece", floorOf("0", "-500") + rectPit("0,3000", "5950,1000", "6050,1100"));
   EXPECT_EQ(countIn(listing, "CKwAcPitOfWell: 1"), 1u) << listing;

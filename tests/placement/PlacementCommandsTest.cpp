@@ -3,6 +3,9 @@
 // hide, the turn of ramps and steps, free segments and the light well from a
 // clicked room.
 #include "PlacementTestSupport.h"
+
+#include <cmath>
+
 #include "kernel/check/ElevationRange.h"
 #include "operations/TarvelSGD.h"
 #include "project/AccessProject.h"
@@ -167,6 +170,17 @@ TEST_F(PlacementCommands, PointAreaAndWellPlacementsRepeatUntilTheUserEnds) {
   EXPECT_EQ(entitiesOf(CKwAcAreaCom::desc()).length(), 2);
   runWith(L"KW_LX_TJING_DRAWFREE", L"0,0\n1000,0\n1000,1000\n\n*Cancel*\n");
   EXPECT_EQ(entitiesOf(CKwAcWell::desc()).length(), 1);
+  // A round well of two arcs, ended on its start; then Enter after two
+  // points ends the command, saying why that outline made nothing.
+  tarvel::transcript().clear();
+  runWith(L"KW_LX_TJING_DRAWFREE", L"5000,0\nA\n6000,1000\n7000,0\n5000,0\n0,5000\n1000,5000\n\n");
+  AcDbObjectIdArray wells = entitiesOf(CKwAcWell::desc());
+  ASSERT_EQ(wells.length(), 2);
+  CKwAcWell* round = nullptr;
+  ASSERT_EQ(acdbOpenObject(round, wells[1], AcDb::kForRead), Acad::eOk);
+  EXPECT_NEAR(round->GetArea(), M_PI * 1000 * 1000, 1e-3);
+  round->close();
+  EXPECT_NE(tarvel::transcript().text().find(L"点数不足，不能闭合。"), std::wstring::npos);
   makeCurrent(812);
   runWith(L"CMD_LX_DRAWBAF", L"0,0\n6000,0\n6000,6000\n0,6000\n\n*Cancel*\n");
   EXPECT_EQ(entitiesOf(CKwAcBuildArea::desc()).length(), 1);

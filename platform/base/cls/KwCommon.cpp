@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <climits>
+#include <cstdlib>
 #include <cwctype>
 #include <string>
 
@@ -42,8 +43,14 @@ BOOL IsNumeric(const CString& text) {
     while (i < n && digit(s[i])) ++i, ++expDigits;
     if (expDigits == 0) return FALSE;
   }
+  const size_t end = i;
   while (i < n && blank(s[i])) ++i;
-  return i == n ? TRUE : FALSE;
+  if (i != n) return FALSE;
+  // A number beyond the range of a double would read as infinite.
+  std::string narrow;
+  for (size_t k = 0; k < end; ++k)
+    if (!blank(s[k])) narrow.push_back(static_cast<char>(s[k]));
+  return std::isfinite(std::strtod(narrow.c_str(), nullptr)) ? TRUE : FALSE;
 }
 
 void Split(const CString& text, const CString& sep, CStringArray& parts) {

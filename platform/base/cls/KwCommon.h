@@ -8,7 +8,9 @@
 // - IsNumeric(text): a plain decimal number, blanks allowed around it: an
 //   optional sign, digits with an optional decimal point (".5" and "5." too),
 //   and an optional exponent ("1e3", "2.5E-2"). Empty text, a lone sign or
-//   point, hex, "inf", "nan", two numbers and trailing letters are not numbers.
+//   point, hex, "inf", "nan", two numbers, trailing letters and a number
+//   beyond the range of a double ("1e400", which would read as infinite) are
+//   not numbers.
 // - Split(text, sep, parts): the pieces between the separators, empty pieces
 //   included, so n separators give n + 1 pieces ("1||2" gives "1", "", "2");
 //   an empty text gives none. An empty separator gives the whole text.

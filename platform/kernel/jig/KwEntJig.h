@@ -25,7 +25,7 @@
 // insertion point of the last.
 //
 // CKwAreaEntJig: an area drawn as a closed outline (at least three vertices,
-// Enter closes it). It shapes the prototype itself (SetBound) and appends
+// or two joined by an arc; Enter, C or a vertex on the start closes it). It shapes the prototype itself (SetBound) and appends
 // nothing: the caller appends it. An outline with no area is refused and the
 // drawing goes on. doIt and doItOne are the same.
 //

@@ -167,6 +167,7 @@ struct CKwOutlineInput::State {
   }
 
   bool hasTangent() const { return pts.size() >= 2; }
+  bool onFirst(const AcGePoint2d& p) const { return !pts.empty() && p.distanceTo(pts.front()) < kSameTol; }
   AcGeVector2d tangent() const { return kwjig::EndTangent(pts[pts.size() - 2], pts.back(), bulges[pts.size() - 2]); }
 
   // The bulge of a segment from the last vertex to p in the current mode.
@@ -296,19 +297,27 @@ CKwOutlineInput::Result CKwOutlineInput::Run(AcDbPolyline& outline, CKwOutlinePr
     outline = pl;
     return true;
   };
-  auto tryClose = [&]() {
-    if (s.pts.size() < needClose) {
+  // Whether the outline has the vertices to close with a closing segment of
+  // bulge `bu`: `needClose` of them, or two when an arc joins them (a round
+  // outline of two arcs, or an arc and its chord).
+  auto enoughToClose = [&](double bu) {
+    if (s.pts.size() >= needClose) return true;
+    return needClose == 3 && s.pts.size() == 2 && (s.bulges[0] != 0.0 || bu != 0.0);
+  };
+  // The closing segment that C or Enter adds: a tangent arc in arc mode.
+  auto closingBulge = [&]() {
+    double bu = 0.0;
+    if (s.arcMode && s.hasTangent() && !kwjig::TangentArcBulge(s.pts.back(), s.tangent(), s.pts.front(), bu)) bu = 0.0;
+    return bu;
+  };
+  // Closes the outline with a segment of bulge `bu` back to the first vertex
+  // and ends; false (said, the outline as it was) when it may not.
+  auto closeWith = [&](double bu) {
+    if (!enoughToClose(bu)) {
       say(L"\n点数不足，不能闭合。");
       return false;
     }
-    double bu = 0.0;
-    AcGePoint2d first = s.pts.front();
-    if (s.pts.back().distanceTo(first) < State::kSameTol) {
-      s.undo();  // the last vertex repeats the first: the outline closes there
-      if (s.pts.size() < needClose) return false;
-    }
-    if (s.arcMode && !kwjig::TangentArcBulge(s.pts.back(), s.tangent(), first, bu)) bu = 0.0;
-    if (s.crossesOutline(s.pts.back(), first, bu, true)) {
+    if (s.crossesOutline(s.pts.back(), s.pts.front(), bu, true)) {
       say(L"\n闭合后自相交，请继续指定点。");
       return false;
     }
@@ -319,11 +328,38 @@ CKwOutlineInput::Result CKwOutlineInput::Run(AcDbPolyline& outline, CKwOutlinePr
     }
     return true;
   };
+  auto tryClose = [&]() {
+    if (s.pts.size() >= 2 && s.onFirst(s.pts.back())) {
+      // The last vertex repeats the first: the outline closes there, along
+      // the segment that reached it.
+      const std::vector<AcGePoint2d> pts = s.pts;
+      const std::vector<double> bulges = s.bulges;
+      const double bu = s.bulges[s.pts.size() - 2];
+      s.undo();
+      if (closeWith(bu)) return true;
+      s.pts = pts;
+      s.bulges = bulges;
+      return false;
+    }
+    return closeWith(closingBulge());
+  };
+  // A vertex on the first one, where crossings are refused, closes the
+  // outline along the segment to it (the segment would otherwise touch the
+  // outline's start); true when the outline is done.
+  auto closesAt = [&](const AcGePoint2d& p) {
+    return !o.selfIntersect && (o.close || o.closed) && s.pts.size() >= 2 && s.onFirst(p);
+  };
+  auto place = [&](const AcGePoint2d& p, double bu) {
+    if (closesAt(p)) return closeWith(bu);
+    s.add(p, bu);
+    return false;
+  };
 
   // A three-point arc from the last vertex: its second point, then its end.
-  // Answers kArcCancelled, kArcEnded (Enter or no arc), kArcDone, or the
-  // keyword status the second-point question took.
-  enum { kArcCancelled = -100, kArcEnded = -101, kArcDone = -102 };
+  // Answers kArcCancelled, kArcEnded (Enter or no arc), kArcDone, kArcClosed
+  // (it ended on the first vertex and closed the outline), or the keyword
+  // status the second-point question took.
+  enum { kArcCancelled = -100, kArcEnded = -101, kArcDone = -102, kArcClosed = -103 };
   auto threePointArc = [&](const std::wstring& secondPrompt, const std::wstring& keywords) -> int {
     const AcGePoint3d base = s.last3d();
     VertexJig second(secondPrompt, keywords, &base, false, preview,
@@ -348,11 +384,11 @@ CKwOutlineInput::Result CKwOutlineInput::Run(AcDbPolyline& outline, CKwOutlinePr
     if (st != AcEdJig::kNormal) return kArcDone;
     const AcGePoint2d e(end.cursor().x, end.cursor().y);
     double bu = 0.0;
-    if (!kwjig::ThreePointBulge(s.pts.back(), mid, e, bu))
+    if (!kwjig::ThreePointBulge(s.pts.back(), mid, e, bu)) {
       say(L"\n三点不能确定圆弧，请重新指定。");
-    else
-      s.add(e, bu);
-    return kArcDone;
+      return kArcDone;
+    }
+    return place(e, bu) ? kArcClosed : kArcDone;
   };
 
   for (;;) {
@@ -373,6 +409,7 @@ CKwOutlineInput::Result CKwOutlineInput::Run(AcDbPolyline& outline, CKwOutlinePr
     if (s.arcMode && !s.hasTangent()) {
       int r = threePointArc(L"\n指定圆弧的第二个点或 [直线(L)/放弃(U)]:", L"Line Undo");
       if (r == kArcCancelled) return kCancelled;
+      if (r == kArcClosed) return kDone;
       if (r == kArcEnded || r == AcEdJig::kKW1) s.arcMode = false;
       if (r == AcEdJig::kKW2) {
         s.undo();
@@ -381,7 +418,7 @@ CKwOutlineInput::Result CKwOutlineInput::Run(AcDbPolyline& outline, CKwOutlinePr
       continue;
     }
 
-    const bool canClose = s.pts.size() >= needClose;
+    const bool canClose = enoughToClose(closingBulge());
     const std::wstring keywords = keywordsFor(o, s.arcMode, canClose);
     VertexJig jig(promptFor(o, s.arcMode, canClose), keywords, &base, o.distances && !s.arcMode, preview,
                   [&](const AcGePoint3d& c, AcDbPolyline& pl) {
@@ -397,7 +434,11 @@ CKwOutlineInput::Result CKwOutlineInput::Run(AcDbPolyline& outline, CKwOutlinePr
     if (st == AcEdJig::kCancel) return kCancelled;
     if (st == AcEdJig::kNull) {
       if (o.closed) {
-        if (s.pts.size() < needClose) return kEmpty;
+        if (!enoughToClose(closingBulge()) && !(s.pts.size() >= 2 && s.onFirst(s.pts.back()))) {
+          // Nothing is made: say why rather than end unsaid.
+          say(L"\n点数不足，不能闭合。");
+          return kEmpty;
+        }
         if (tryClose()) return kDone;
         continue;
       }
@@ -412,7 +453,7 @@ CKwOutlineInput::Result CKwOutlineInput::Run(AcDbPolyline& outline, CKwOutlinePr
         say(L"\n不能由此点画圆弧，请重新指定。");
         continue;
       }
-      s.add(p, bu);
+      if (place(p, bu)) return kDone;
       continue;
     }
     if (st == AcEdJig::kOther) {
@@ -428,7 +469,7 @@ CKwOutlineInput::Result CKwOutlineInput::Run(AcDbPolyline& outline, CKwOutlinePr
       else if (s.hasTangent())
         dir = s.tangent();
       double len = std::hypot(dir.x, dir.y);
-      s.add(AcGePoint2d(lastPt.x + dir.x / len * d, lastPt.y + dir.y / len * d), 0.0);
+      if (place(AcGePoint2d(lastPt.x + dir.x / len * d, lastPt.y + dir.y / len * d), 0.0)) return kDone;
       continue;
     }
     if (st >= AcEdJig::kKW1 && st <= AcEdJig::kKW9) {
@@ -442,7 +483,9 @@ CKwOutlineInput::Result CKwOutlineInput::Run(AcDbPolyline& outline, CKwOutlinePr
       } else if (kw == L"Close") {
         if (tryClose()) return kDone;
       } else if (kw == L"Second") {
-        if (threePointArc(L"\n指定圆弧的第二个点:", L"") == kArcCancelled) return kCancelled;
+        const int r = threePointArc(L"\n指定圆弧的第二个点:", L"");
+        if (r == kArcCancelled) return kCancelled;
+        if (r == kArcClosed) return kDone;
       }
     }
   }

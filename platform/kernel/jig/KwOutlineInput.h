@@ -14,8 +14,13 @@
 //   L (arc mode)       back to straight segments
 //   C                  closes the outline (in arc mode with a tangent arc) and ends
 //   U                  takes back the last vertex
-//   Enter              ends (a closed outline is closed by it)
+//   Enter              ends (a closed outline is closed by it; one that cannot
+//                      close yet ends empty, saying "点数不足，不能闭合。")
 //   Esc                cancels: nothing is kept
+// An outline closes with three vertices, or with two when an arc joins them
+// (two arcs make a round outline), so C is offered from then on. With
+// self-intersection off and closing allowed, a vertex on the first one closes
+// the outline along the segment to it and ends, as C would.
 // Cursor samples ("@sample x,y") drag the rubber segment: each one draws the
 // preview of the outline with the cursor as its next vertex.
 //
