@@ -34,19 +34,26 @@ struct End {
 AcGePoint3d sideEndAtJoint(const Segment& side, bool atBegin) { return atBegin ? side.begin : side.end; }
 
 // Where two sides meet near the joint: the intersection of their carriers
-// nearest to it; false when they run on one line or do not meet.
+// nearest to it; false when they run on one line or do not meet. Sides that
+// run nearly on one line (two walls leaving the joint almost the same way, or
+// walls of two thicknesses almost in line) meet far out, farther than both
+// walls together reach: such a point makes no mitre but a spike many times
+// the walls' length, so they count as not meeting and keep their square ends.
 bool meet(const Segment& a, const Segment& b, const AcGePoint3d& joint, AcGePoint3d& out) {
   tarvel_planar::Pt pts[2];
   int n = tarvel_planar::intersectCarriers(toSeg(a), toSeg(b), pts);
   if (n == 0) return false;
   double best = 1e300;
+  AcGePoint3d nearest;
   for (int i = 0; i < n; ++i) {
     double d = std::hypot(pts[i].x - joint.x, pts[i].y - joint.y);
     if (d < best) {
       best = d;
-      out.set(pts[i].x, pts[i].y, joint.z);
+      nearest.set(pts[i].x, pts[i].y, joint.z);
     }
   }
+  if (!(best <= a.length() + b.length())) return false;
+  out = nearest;
   return true;
 }
 

@@ -128,4 +128,40 @@ TEST_F(Groups, AnErasedMemberIsNeitherGivenNorSavedAndComesBackWithAnUnerase) {
   EXPECT_EQ(holding.length(), 2);
 }
 
+TEST_F(Groups, HandlesOfObjectsThatAreNoEntitiesInAFileAreNoMembers) {
+  const AcDbObjectId a = line(0), b = line(10);
+  AcDbObjectId group;
+  ASSERT_EQ(tarvel::db::addGroup(db_, L"", ids(a, b), group), Acad::eOk);
+  // The file lists, besides the two lines, the layer table, the group's own
+  // dictionary and the group itself.
+  const std::string text = dxfText(db_);
+  const std::string listed = "340\n" + narrow(b.handle().text()) + "\n";
+  const size_t at = text.find(listed);
+  ASSERT_NE(at, std::string::npos) << text;
+  std::string extra;
+  for (const AcDbObjectId& id : {db_->layerTableId(), tarvel::db::groupDictionaryId(db_, false), group})
+    extra += "340\n" + narrow(id.handle().text()) + "\n";
+  const std::string edited = text.substr(0, at + listed.size()) + extra + text.substr(at + listed.size());
+
+  std::unique_ptr<AcDbDatabase> back = readText(edited);
+  ASSERT_TRUE(back);
+  AcDbObjectIdArray groups;
+  std::vector<std::wstring> names;
+  tarvel::db::allGroups(back.get(), groups, names);
+  ASSERT_EQ(groups.length(), 1);
+  EXPECT_EQ(handlesOf(membersOf(groups[0])), handlesOf(ids(a, b)));
+  AcDbGroup* g = nullptr;
+  ASSERT_EQ(acdbOpenObject(g, groups[0], AcDb::kForRead), Acad::eOk);
+  EXPECT_EQ(g->numEntities(), 2u);
+  EXPECT_FALSE(g->has(back->layerTableId()));
+  EXPECT_FALSE(g->has(groups[0]));
+  g->close();
+  AcDbObjectIdArray holding;
+  tarvel::db::groupsOf(back.get(), back->layerTableId(), holding, false);
+  EXPECT_TRUE(holding.isEmpty());
+  // Saved again, the group lists the lines alone.
+  EXPECT_EQ(objectText(groups[0]), objectText(group));
+  EXPECT_NE(objectText(groups[0]).find(listed), std::string::npos);
+}
+
 }  // namespace

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "DxfTestSupport.h"
+#include "arx/db/AcDbLine.h"
 #include "entities/KwEntities.h"
 
 using namespace dxftest;
@@ -208,6 +209,27 @@ TEST_F(Unsaveable, FarOffOutlinesOfFiniteMeasureAreTaken) {
   CKwAcLiangZZ beam;
   EXPECT_EQ(beam.SetPolyCent(line(-1e305, 0, 1e305, 0)), 1);
   EXPECT_EQ(beam.setWidth(100), 1);
+}
+
+TEST_F(Unsaveable, ADrawingWhoseExtentsNoNumberHoldsSavesAndOpensAgain) {
+  // A circle out near the largest number reaches beyond it: the drawing's
+  // extents are no number, and the file leaves them out rather than write
+  // a point without its coordinates.
+  append(new AcDbLine(AcGePoint3d(-3120, 0, 0), AcGePoint3d(0, 100, 0)));
+  const AcDbObjectId far = append(new AcDbCircle(AcGePoint3d(0, 1.5e308, 0), AcGeVector3d::kZAxis, 1e308));
+  const std::string text = dxfText(db_);
+  EXPECT_EQ(text.find("$EXTMIN"), std::string::npos);
+  std::unique_ptr<AcDbDatabase> back = readText(text);
+  ASSERT_TRUE(back);
+  AcDbObjectId again;
+  ASSERT_EQ(back->getAcDbObjectId(again, false, far.handle()), Acad::eOk);
+  EXPECT_EQ(objectText(again), objectText(far));
+  // A drawing of finite extents keeps them.
+  AcDbObject* o = nullptr;
+  ASSERT_EQ(acdbOpenObject(o, far, AcDb::kForWrite), Acad::eOk);
+  o->erase();
+  o->close();
+  EXPECT_NE(dxfText(db_).find("$EXTMIN"), std::string::npos);
 }
 
 TEST_F(Unsaveable, RecordsKeepTheirValuesWhenGivenNoNumber) {

@@ -1,5 +1,6 @@
 // The wall, axis and column modules' exports, and the model host commands.
 #include <memory>
+#include <tuple>
 
 #include "EntityTestSupport.h"
 #include "arx/db/AcDbGroup.h"
@@ -192,6 +193,58 @@ TEST_F(Siblings, JoinedWallsMeetAtMitresAndGoStraightThroughTees) {
   ASSERT_EQ(acdbOpenObject(wc, c, AcDb::kForRead), Acad::eOk);
   EXPECT_EQ(wc->IsJoined(true), false);  // (2000, 0) is no wall end of a
   wc->close();
+}
+
+TEST_F(Siblings, WallsNearlyInLineAtAJointKeepTheirSquareEnds) {
+  // Sides that run almost on one line meet far out; a mitre there would be a
+  // spike far longer than the walls. Each wall keeps its own length times its
+  // thickness, and the outline of a ring with such a wall stays the ring.
+  struct Case {
+    const char* name;
+    AcGePoint3d a0, a1;
+    double ta;
+    AcGePoint3d b0, b1;
+    double tb;
+  };
+  const Case cases[] = {
+      {"two walls on each other, one a hair askew", {21000, 9000, 0}, {21000, 12000, 0}, 100,
+       {21000.001, 9000, 0}, {21000, 12000, 0}, 200},
+      {"two walls from one joint a hair apart in direction", {0, 0, 0}, {3000, 0, 0}, 240,
+       {0, 0, 0}, {3000, 0.01, 0}, 200},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const AcDbObjectId a = append(new CKwAcWall(c.a0, c.a1, c.ta));
+    const AcDbObjectId b = append(new CKwAcWall(c.b0, c.b1, c.tb));
+    WallExport::JoinWalls();
+    for (const auto& [id, length, width] : {std::tuple{a, c.a0.distanceTo(c.a1), c.ta},
+                                            std::tuple{b, c.b0.distanceTo(c.b1), c.tb}}) {
+      CKwAcWall* w = nullptr;
+      ASSERT_EQ(acdbOpenObject(w, id, AcDb::kForRead), Acad::eOk);
+      AcDbPolyline bound;
+      ASSERT_EQ(w->GetBound(bound), 1);
+      w->close();
+      EXPECT_NEAR(area(bound), length * width, 1.0);
+    }
+    for (const AcDbObjectId& id : {a, b}) {
+      AcDbObject* o = nullptr;
+      ASSERT_EQ(acdbOpenObject(o, id, AcDb::kForWrite), Acad::eOk);
+      o->erase();
+      o->close();
+    }
+  }
+  // A ring 3000 x 3000 (100 thick) whose east corner takes a 200 wall that
+  // runs a hair askew along the east wall: the outline is the ring with that
+  // wall's outer half, 3100 x 3100 and 50 more along the east side (and at
+  // most a 50 x 50 corner more at each end, where that wall meets the north
+  // or south wall's outer side).
+  ringOfWalls({{18000, 9000, 0}, {21000, 9000, 0}, {21000, 12000, 0}, {18000, 12000, 0}}, 100);
+  append(new CKwAcWall(AcGePoint3d(21000.001, 9000, 0), AcGePoint3d(21000, 12000, 0), 200));
+  WallExport::JoinWalls();
+  AcDbObjectIdArray ids;
+  ASSERT_EQ(WallExport::GetWQWBX(ids), 1);
+  ASSERT_EQ(ids.length(), 1);
+  EXPECT_NEAR(area(polyAt(ids[0])), 3100.0 * 3100 + 50.0 * 3000 + 2500.0, 2510.0);
 }
 
 TEST_F(Siblings, WallsFarFromTheOriginJoinAsNearOnesDo) {

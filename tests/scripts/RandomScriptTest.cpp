@@ -16,6 +16,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -25,10 +26,12 @@
 #include <vector>
 
 #include "arx/ed/AcEdCommandStack.h"
+#include "kernel/transport/PropertyView.h"
 #include "mfc/io/HostIO.h"
 #include "project/ProjectDatabase.h"
 #include "shell/CommandTable.h"
 #include "siblings/ModelCommands.h"
+#include "siblings/TarvelQueries.h"
 
 extern char** environ;
 
@@ -102,8 +105,12 @@ std::vector<std::string> allCommands() {
   for (size_t i = 0; i < n; ++i) names.push_back(tarvel::toUtf8(table[i].name));
   RegisterModelHostCommands();
   RegisterProjectHostCommands();
-  for (const wchar_t* group : {L"TARVEL_MODEL", L"TARVEL_PROJECT"})
+  RegisterSiblingQueryCommands();
+  RegisterKernelHostCommands();
+  for (const wchar_t* group : {L"TARVEL_MODEL", L"TARVEL_PROJECT", L"TARVEL_SIBLING", L"TARVEL_KERNEL"})
     for (const AcEdCommand* c : acedRegCmds->commandsOfGroup(group)) names.push_back(tarvel::toUtf8(c->globalName()));
+  UnregisterKernelHostCommands();
+  UnregisterSiblingQueryCommands();
   UnregisterProjectHostCommands();
   UnregisterModelHostCommands();
   return names;
@@ -199,7 +206,7 @@ class ScriptMaker {
     const int x = pick(-4, 20) * 1000, y = pick(-4, 20) * 1000, w = pick(1, 12) * 1000, h = pick(1, 12) * 1000;
     auto pt = [](int px, int py) { return std::to_string(px) + "," + std::to_string(py) + "\n"; };
     const std::string box = pt(x, y) + pt(x + w, y) + pt(x + w, y + h) + pt(x, y + h);
-    switch (pick(0, 5)) {
+    switch (pick(0, 7)) {
       case 0:
         return "MODEL_WALL\n240\n\n\n" + box + "Close\n";
       case 1:
@@ -210,6 +217,13 @@ class ScriptMaker {
         return "MODEL_AXIS\n" + pt(x, y) + "6000,6000\n6000\n\n";
       case 4:
         return "MODEL_BEAM\n300\n" + pt(x, y) + pt(x + w, y) + pt(x + w, y + h) + "\n";
+      case 5:
+        return "MODEL_FOOTING\n-300\n" + box + "\n";
+      case 6:
+        // A group of what lies in the box, which the selections that take
+        // groups then pick whole.
+        return "MODEL_GROUP\nC " + std::to_string(x) + "," + std::to_string(y) + " " + std::to_string(x + w) + "," +
+               std::to_string(y + h) + "\n" + (pick(0, 1) ? "L\n" : "") + "\n";
       default:
         return "PROJ_SETCUR\n" + std::to_string(pick(1, 23)) + "\n";
     }
@@ -289,4 +303,19 @@ TEST_P(RandomScripts, AChainOfSessionsNeverCrashesHangsOrLosesItsDrawing) {
     EXPECT_NE(e.path().filename().string().rfind(".chain.dxf.", 0), 0u) << "a save left " << e.path();
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, RandomScripts, ::testing::Values(11u, 23u, 37u, 41u));
+// The seeds CI runs; TARVEL_RANDOM_SEEDS=FIRST-LAST (or one seed) runs those
+// instead, for long runs by hand.
+std::vector<unsigned> seeds() {
+  std::vector<unsigned> fixed{11u, 23u, 37u, 41u};
+  const char* range = std::getenv("TARVEL_RANDOM_SEEDS");
+  if (!range || !*range) return fixed;
+  unsigned first = 0, last = 0;
+  const int n = std::sscanf(range, "%u-%u", &first, &last);
+  if (n < 1) return fixed;
+  if (n == 1) last = first;
+  std::vector<unsigned> all;
+  for (unsigned s = first; s <= last && all.size() < 100000; ++s) all.push_back(s);
+  return all;
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomScripts, ::testing::ValuesIn(seeds()));

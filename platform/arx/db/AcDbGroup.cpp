@@ -9,6 +9,15 @@ ACRX_DXF_DEFINE_MEMBERS(AcDbGroup, AcDbObject, 0, 0, 0, GROUP, AcDb)
 namespace {
 const ACHAR* const kGroupDictionary = L"ACAD_GROUP";
 bool live(const AcDbObjectId& id) { return id.isValid() && !id.isErased(); }
+// A member counts while it is a live entity. A drawing file may list any
+// handle under a group; one of an object that is no entity (a layer, a
+// dictionary, the group itself) is no member, is given to nobody and is not
+// saved again.
+bool liveEntity(const AcDbObjectId& id) {
+  if (!live(id)) return false;
+  const AcRxClass* cls = id.objectClass();
+  return cls && cls->isDerivedFrom(AcDbEntity::desc());
+}
 }  // namespace
 
 AcDbGroup::AcDbGroup(const ACHAR* description, bool selectable)
@@ -73,7 +82,7 @@ Acad::ErrorStatus AcDbGroup::remove(AcDbObjectId id) {
   return Acad::eOk;
 }
 
-bool AcDbGroup::has(const AcDbObjectId& id) const { return live(id) && members_.find(id) >= 0; }
+bool AcDbGroup::has(const AcDbObjectId& id) const { return liveEntity(id) && members_.find(id) >= 0; }
 
 Adesk::UInt32 AcDbGroup::numEntities() const {
   AcDbObjectIdArray ids;
@@ -83,7 +92,7 @@ Adesk::UInt32 AcDbGroup::numEntities() const {
 Adesk::UInt32 AcDbGroup::allEntityIds(AcDbObjectIdArray& ids) const {
   ids.setLogicalLength(0);
   for (const AcDbObjectId& id : members_)
-    if (live(id)) ids.append(id);
+    if (liveEntity(id)) ids.append(id);
   return static_cast<Adesk::UInt32>(ids.length());
 }
 

@@ -9,7 +9,9 @@
 //   group open for write.
 // - allEntityIds gives the members that are not erased, in order; an erased
 //   member stays listed (it comes back with an unerase) but is neither given
-//   nor filed.
+//   nor filed. A handle of an object that is no entity (a layer, a
+//   dictionary, the group itself), which a drawing file may list, is no
+//   member: neither given, nor picked, nor filed.
 // - A selectable group is picked whole where a selection takes groups (the
 //   logic kernel's group selection, CGjSelBase::SetGroupSel); one that is not
 //   selectable leaves its members to be picked one by one.

@@ -1,6 +1,7 @@
 #include "arx/dxf/DxfWriter.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <exception>
 #include <map>
@@ -189,7 +190,12 @@ class DrawingWriter {
       AcDbExtents e;
       if (db_->indexedExtents(id, e)) ext.addExt(e);
     }
-    if (!ext.isEmpty()) {
+    // Entities out near the largest numbers can reach extents no number
+    // holds; a point the file cannot write would leave the variable without
+    // its coordinates and the drawing unreadable, so such extents are left
+    // out (they are only a hint to the reader).
+    auto finite = [](const AcGePoint3d& p) { return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z); };
+    if (!ext.isEmpty() && finite(ext.minPoint()) && finite(ext.maxPoint())) {
       var("$EXTMIN");
       h.real(10, ext.minPoint().x);
       h.real(20, ext.minPoint().y);
