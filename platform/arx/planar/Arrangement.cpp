@@ -5,33 +5,14 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <unordered_map>
 #include <unordered_set>
+
+#include "arx/planar/PointKey.h"
 
 namespace tarvel_planar {
 
 namespace {
-
-uint64_t bitsOf(double v) {
-  if (v == 0.0) v = 0.0;  // -0 and +0 are one coordinate
-  uint64_t b;
-  std::memcpy(&b, &v, sizeof b);
-  return b;
-}
-
-struct PointKey {
-  uint64_t x, y;
-  bool operator==(const PointKey& o) const { return x == o.x && y == o.y; }
-};
-struct PointHash {
-  size_t operator()(const PointKey& k) const {
-    uint64_t h = k.x * 0x9E3779B97F4A7C15ull;
-    h ^= (k.y + 0x632BE59BD9B4E019ull + (h << 6) + (h >> 2));
-    h ^= h >> 31;
-    return static_cast<size_t>(h * 0xBF58476D1CE4E5B9ull);
-  }
-};
 
 // +1 when c lies counter-clockwise of the ray a->b, -1 clockwise, 0 on it.
 // The double sum is trusted beyond its rounding bound; below it GEOS's
@@ -94,10 +75,10 @@ unsigned Arrangement::clockwiseFrom(unsigned g) const {
 bool Arrangement::build(const std::vector<Pt>& ends) {
   nodes_.clear();
   origin_.clear();
-  std::unordered_map<PointKey, unsigned, PointHash> ids;
+  std::unordered_map<PointKey, unsigned, PointKeyHash> ids;
   ids.reserve(ends.size());
   auto idOf = [&](const Pt& p) {
-    auto [it, fresh] = ids.emplace(PointKey{bitsOf(p.x), bitsOf(p.y)}, static_cast<unsigned>(nodes_.size()));
+    auto [it, fresh] = ids.emplace(PointKey(p), static_cast<unsigned>(nodes_.size()));
     if (fresh) nodes_.push_back(Pt(p.x == 0.0 ? 0.0 : p.x, p.y == 0.0 ? 0.0 : p.y));
     return it->second;
   };

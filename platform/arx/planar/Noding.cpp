@@ -4,8 +4,9 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstring>
 #include <unordered_set>
+
+#include "arx/planar/PointKey.h"
 
 namespace tarvel_planar {
 namespace geos_bridge {
@@ -17,23 +18,7 @@ namespace {
 constexpr size_t kPerStrip = 500;
 constexpr size_t kStripsFrom = 3 * kPerStrip;
 
-uint64_t bitsOf(double v) {
-  if (v == 0.0) v = 0.0;
-  uint64_t b;
-  std::memcpy(&b, &v, sizeof b);
-  return b;
-}
-
-struct PointHash {
-  size_t operator()(const std::pair<uint64_t, uint64_t>& k) const {
-    uint64_t h = k.first * 0x9E3779B97F4A7C15ull ^ (k.second + 0x632BE59BD9B4E019ull);
-    h ^= h >> 29;
-    return static_cast<size_t>(h * 0xBF58476D1CE4E5B9ull);
-  }
-};
-using PointSet = std::unordered_set<std::pair<uint64_t, uint64_t>, PointHash>;
-
-std::pair<uint64_t, uint64_t> keyOf(const Pt& p) { return {bitsOf(p.x), bitsOf(p.y)}; }
+using PointSet = std::unordered_set<PointKey, PointKeyHash>;
 
 GEOSGeometry* lineOf(GEOSContextHandle_t h, const Pt* pts, size_t n) {
   std::vector<double> buf;
@@ -139,9 +124,9 @@ bool nodeInStrips(GEOSContextHandle_t h, const std::vector<Piece>& segs, const B
     size_t before = out.ends.size();
     readSegments(h, noded.get(), out.ends);
     made.clear();
-    for (size_t e = before; e < out.ends.size(); ++e) made.insert(keyOf(out.ends[e]));
+    for (size_t e = before; e < out.ends.size(); ++e) made.insert(PointKey(out.ends[e]));
     for (const Pt& p : shared[k])
-      if (!made.count(keyOf(p))) return false;
+      if (!made.count(PointKey(p))) return false;
     out.parts.push_back(std::move(noded));
   }
   return true;
