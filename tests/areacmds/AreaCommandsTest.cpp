@@ -39,6 +39,19 @@ class AreaCommands : public SgdlbTest {
     script(lines);
     EXPECT_EQ(tarvel::runCommand(command), tarvel::CommandRun::Done) << utf8(command);
   }
+  // The area of the outline of the drawing's one building area; false when
+  // there is not exactly one or it does not open.
+  bool onlyBuildingArea(double& a) {
+    AcDbObjectIdArray areas;
+    db->idsOfClass(CKwAcBuildArea::desc(), true, areas);
+    EXPECT_EQ(areas.length(), 1);
+    CKwAcBuildArea* ba = nullptr;
+    if (areas.length() != 1 || acdbOpenObject(ba, areas[0], AcDb::kForRead) != Acad::eOk) return false;
+    AcDbPolyline bound;
+    ba->GetBound(bound);
+    ba->close();
+    return bound.getArea(a) == Acad::eOk;
+  }
   int countOf(AcRxClass* cls) {
     AcDbObjectIdArray ids;
     db->idsOfClass(cls, true, ids);
@@ -56,16 +69,8 @@ TEST_F(AreaCommands, OutwardExtensionDialogBuildsTheBuildingAreaAndCancelBuildsN
   runWith(L"CMD_LX_DRAWBA", L"*Cancel*\n");
   EXPECT_EQ(countOf(CKwAcBuildArea::desc()), 0);
   runWith(L"CMD_LX_DRAWBA", L"@text IDC_EDIT_WKLENGTH 350\n@click IDOK\n");
-  AcDbObjectIdArray areas;
-  db->idsOfClass(CKwAcBuildArea::desc(), true, areas);
-  ASSERT_EQ(areas.length(), 1);
-  CKwAcBuildArea* ba = nullptr;
-  ASSERT_EQ(acdbOpenObject(ba, areas[0], AcDb::kForRead), Acad::eOk);
-  AcDbPolyline bound;
-  ba->GetBound(bound);
-  ba->close();
   double a = 0.0;
-  bound.getArea(a);
+  ASSERT_TRUE(onlyBuildingArea(a));
   EXPECT_NEAR(a, (12240.0 + 700.0) * (6240.0 + 700.0), 1.0);  // the outer-wall outline widened by 350
 }
 
@@ -77,16 +82,8 @@ TEST_F(AreaCommands, RoomsSharingAWallGetOneBuildingArea) {
   testsupport::appendClosed(db, new CKwAcWall(pts[1], pts[4], 240));
   setCurrent(812);
   runWith(L"CMD_LX_DRAWBA", L"@click IDOK\n");
-  AcDbObjectIdArray areas;
-  db->idsOfClass(CKwAcBuildArea::desc(), true, areas);
-  ASSERT_EQ(areas.length(), 1);
-  CKwAcBuildArea* ba = nullptr;
-  ASSERT_EQ(acdbOpenObject(ba, areas[0], AcDb::kForRead), Acad::eOk);
-  AcDbPolyline bound;
-  ba->GetBound(bound);
-  ba->close();
   double a = 0.0;
-  bound.getArea(a);
+  ASSERT_TRUE(onlyBuildingArea(a));
   EXPECT_NEAR(a, 10240.0 * 5240.0, 1.0);
 }
 

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "support/HostRun.h"
 
@@ -41,9 +42,9 @@ TEST(DerivedScript, TheGroupExampleMakesStripsAlongGroupedSpansAndAComponentOnTh
   const testsupport::TestFolder folder;
   const std::string out = testsupport::runExample("13-ytypzs-groups", folder.path);
   EXPECT_EQ(countIn(out, "Group *A1 of 3 entities made."), 1u) << out;
-  const size_t last = out.rfind("Command: MODEL_LIST");
-  ASSERT_NE(last, std::string::npos) << out;
-  const std::string listing = out.substr(last);
+  const std::vector<std::string> all = testsupport::listings(out);
+  ASSERT_FALSE(all.empty()) << out;
+  const std::string& listing = all.back();
   // The slab carries the floor's new slab component, the first after the seeded ones.
   EXPECT_EQ(countIn(listing, "CKwAcBan on KW_板 area 72 m2 component 24 top 3000"), 1u) << listing;
   // Span 1: 6000 x 240 (the 240 wall); span 3: 6000 x 200 (the 200 wall);

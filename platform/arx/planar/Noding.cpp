@@ -3,7 +3,6 @@
 #include <geos_c.h>
 
 #include <algorithm>
-#include <cstdint>
 #include <unordered_set>
 
 #include "arx/planar/PointKey.h"
